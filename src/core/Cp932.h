@@ -1,0 +1,16 @@
+#pragma once
+// Code page 932 (Shift-JIS as Windows extends it) at the settings file's
+// boundary, converted with glibc's iconv.
+
+#include <QByteArray>
+#include <QString>
+
+namespace zelq {
+
+// A byte that starts no valid character becomes U+FFFD.
+QString FromCp932(const QByteArray& bytes);
+
+// A character that code page 932 cannot represent becomes "?".
+QByteArray ToCp932(const QString& text);
+
+}  // namespace zelq

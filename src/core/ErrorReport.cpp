@@ -1,0 +1,16 @@
+#include "core/ErrorReport.h"
+
+#include <cstring>
+
+namespace zelq {
+
+AppError OverflowError() { return {kErrOverflow, QStringLiteral("Overflow")}; }
+
+AppError ErrnoError(int err) { return {err, QString::fromLocal8Bit(std::strerror(err))}; }
+
+void ReportError(Ui& ui, const AppError& error, const QString& source) {
+  ui.MsgBox(QString::number(error.number) + QStringLiteral(" : ") + error.description,
+            kErrorTitlePrefix + source, MsgIcon::Critical);
+}
+
+}  // namespace zelq

@@ -1,0 +1,30 @@
+#pragma once
+// Start-up and shut-down of the program.
+
+#include "core/AppState.h"
+#include "core/Services.h"
+
+#include <QString>
+
+namespace zelq {
+
+class InstanceLock;
+
+// The program's title, shown as the caption of the main screens.
+inline const QString AppTitle = QStringLiteral("PT・OT国家試験 過去問ドリル");
+
+enum class StartResult {
+  AlreadyRunning,  // another instance runs: end at once, touch nothing
+  NoDatabase,      // the database could not be opened: the message was shown
+  ShowMenu,        // state ready: show the start screen
+};
+
+// Start-up up to the start screen: the instance check, the folders, the
+// database, the defaults and the settings file. `programFolder` is the folder
+// of the running executable in the program itself and a temporary one in tests.
+StartResult Main(AppState& s, Services& sv, InstanceLock& lock, const QString& programFolder);
+
+// Shut-down: writes the settings file, then closes the database.
+void AppEnd(AppState& s, Services& sv, const QString& formName);
+
+}  // namespace zelq

@@ -1,0 +1,25 @@
+#pragma once
+// The seam for everything modal that the logic asks of the user. The real one
+// shows message boxes; tests install a recorder that answers from a script.
+
+#include <QString>
+
+namespace zelq {
+
+enum class MsgIcon { None, Critical };
+
+inline const QString kMessageTitle = QStringLiteral("メッセージ");
+inline const QString kErrorTitlePrefix = QStringLiteral("国家試験問題 Error - ");
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+  // A message box with the OK button only.
+  virtual void MsgBox(const QString& text, const QString& title, MsgIcon icon) = 0;
+  // The one Yes/No question; true for Yes.
+  virtual bool AskYesNo(const QString& text, const QString& title) = 0;
+
+  void Notice(const QString& text) { MsgBox(text, kMessageTitle, MsgIcon::None); }
+};
+
+}  // namespace zelq

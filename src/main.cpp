@@ -1,0 +1,32 @@
+// zelq: drills of past questions of the PT/OT national examinations.
+
+#include "core/AppState.h"
+#include "core/InstanceLock.h"
+#include "core/MainMod.h"
+#include "core/Random.h"
+#include "core/Services.h"
+#include "platform/LinuxApiMod.h"
+#include "screens/QtUi.h"
+#include "screens/WindowKit.h"
+#include "screens/WindowNavigator.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  zelq::ApplyProgramFont();
+
+  zelq::AppState state;
+  zelq::QtUi ui;
+  zelq::LinuxApiMod api;
+  zelq::Random rnd;
+  zelq::Services services{ui, api, rnd};
+  zelq::InstanceLock lock;
+
+  if (zelq::Main(state, services, lock, QCoreApplication::applicationDirPath()) !=
+      zelq::StartResult::ShowMenu)
+    return 0;
+  zelq::WindowNavigator nav(state, services);
+  nav.Show(zelq::Screen::Menu);
+  return app.exec();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Platform services that the rest of the program calls: finding the figure
+// volume and handing a help page to the desktop's viewer.
+
+#include <QString>
+
+namespace zelq {
+
+class ApiMod {
+ public:
+  virtual ~ApiMod() = default;
+  // The mount point of the first removable or disc volume whose label begins
+  // with `wanted` (compared upper-cased), or "" when there is none.
+  virtual QString cdVolumeChk(const QString& wanted) = 0;
+  // Opens a help page in the user's viewer; a missing page or viewer fails quietly.
+  virtual void Helpfile(const QString& path) = 0;
+};
+
+}  // namespace zelq

@@ -1,0 +1,56 @@
+#include "platform/LinuxApiMod.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <map>
+
+namespace zelq {
+namespace {
+
+bool LabelMatches(const QString& label, const QString& wanted) {
+  return label.left(wanted.size()).toUpper() == wanted;
+}
+
+QString WithoutTrailingSlash(QString path) {
+  while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+  return path;
+}
+
+}  // namespace
+
+QString FindVolume(const std::vector<MountEntry>& mounts, const CandidateTest& isCandidate,
+                   const LabelReader& readLabel, const QString& wanted) {
+  // Keyed by mount point: sorted, and a later mount over the same place hides
+  // the earlier one, as it does in the file tree.
+  std::map<QString, const MountEntry*> visible;
+  for (const MountEntry& entry : mounts) visible[WithoutTrailingSlash(entry.mountPoint)] = &entry;
+  for (const auto& [mountPoint, entry] : visible) {
+    if (!isCandidate(*entry)) continue;
+    const std::optional<QString> label = readLabel(entry->source);
+    if (label && LabelMatches(*label, wanted)) return mountPoint;
+  }
+  return QString();
+}
+
+LinuxApiMod::LinuxApiMod(MountSource mounts, LabelReader readLabel, QString sysfsBlockDir)
+    : mounts_(std::move(mounts)),
+      readLabel_(std::move(readLabel)),
+      sysfsBlockDir_(std::move(sysfsBlockDir)) {}
+
+QString LinuxApiMod::cdVolumeChk(const QString& wanted) {
+  const auto isCandidate = [this](const MountEntry& entry) {
+    return IsVolumeCandidate(entry, sysfsBlockDir_);
+  };
+  return FindVolume(mounts_(), isCandidate, readLabel_, wanted);
+}
+
+void LinuxApiMod::Helpfile(const QString& path) {
+  if (!QFileInfo(path).isFile()) return;
+  // The opener starts xdg-open with the URL as its argument; when no viewer is
+  // installed the page simply does not appear.
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace zelq

@@ -1,0 +1,28 @@
+#include "screens/QtUi.h"
+
+#include <QMessageBox>
+
+namespace zelq {
+
+namespace {
+
+// Messages keep the CR LF line breaks of their texts; Qt wants LF.
+QString Display(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+QString TitleOrShortName(const QString& title) { return title.isEmpty() ? kShortName : title; }
+
+}  // namespace
+
+void QtUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {
+  QMessageBox box(icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  TitleOrShortName(title), Display(text), QMessageBox::Ok);
+  box.exec();
+}
+
+bool QtUi::AskYesNo(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::NoIcon, TitleOrShortName(title), Display(text),
+                  QMessageBox::Yes | QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace zelq

@@ -1,0 +1,17 @@
+#pragma once
+// The real Ui: message boxes.
+
+#include "core/Ui.h"
+
+namespace zelq {
+
+// Title of a message box for which the program gives none.
+inline const QString kShortName = QStringLiteral("国家試験問題");
+
+class QtUi : public Ui {
+ public:
+  void MsgBox(const QString& text, const QString& title, MsgIcon icon) override;
+  bool AskYesNo(const QString& text, const QString& title) override;
+};
+
+}  // namespace zelq

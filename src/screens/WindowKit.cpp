@@ -1,0 +1,76 @@
+#include "screens/WindowKit.h"
+
+#include "core/Numeric.h"
+#include "screens/MenuLogic.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+namespace zelq {
+
+void SetFixedClientSize(QWidget* w, int widthTwips, int heightTwips) {
+  w->setFixedSize(Tw(widthTwips), Tw(heightTwips));
+}
+
+void SetBackground(QWidget* w, const QColor& background) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, background);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void SetUpMainScreen(QWidget* w, const QColor& background) {
+  w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                    Qt::WindowCloseButtonHint);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  SetFixedClientSize(w, kMainWidthTwips, kMainHeightTwips);
+  SetBackground(w, background);
+}
+
+void Place(QWidget* w, TwipRect r) { w->setGeometry(Tw(r.left), Tw(r.top), Tw(r.width), Tw(r.height)); }
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, TwipRect r) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QLatin1String(name));
+  b->setAutoDefault(false);
+  Place(b, r);
+  return b;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, TwipRect r) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QLatin1String(name));
+  Place(l, r);
+  return l;
+}
+
+QLabel* AddPicture(QWidget* parent, const char* name, const QString& file, TwipRect r) {
+  QLabel* l = AddLabel(parent, name, r);
+  l->setScaledContents(true);
+  if (QFile::exists(file)) l->setPixmap(QPixmap(file));
+  return l;
+}
+
+void ApplyProgramFont() { QGuiApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 10)); }
+
+QFont PointFont(double points) {
+  QFont f = QGuiApplication::font();
+  f.setPointSizeF(points);
+  return f;
+}
+
+int ShiftBits(Qt::KeyboardModifiers modifiers) {
+  int bits = 0;
+  if (modifiers & Qt::ShiftModifier) bits |= kShiftMask;
+  if (modifiers & Qt::ControlModifier) bits |= kCtrlMask;
+  if (modifiers & Qt::AltModifier) bits |= kAltMask;
+  return bits;
+}
+
+}  // namespace zelq

@@ -1,0 +1,45 @@
+#pragma once
+// Building blocks shared by the windows: controls placed in twips, fonts,
+// and the modifier bits of key events.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zelq {
+
+// A rectangle in twips: left, top, width, height.
+struct TwipRect {
+  int left, top, width, height;
+};
+
+// Client area of every main screen, in twips.
+inline constexpr int kMainWidthTwips = 11505;
+inline constexpr int kMainHeightTwips = 8220;
+
+// A fixed-size top-level window with a minimise button and no maximise
+// button, of the main screens' size and the given background colour.
+void SetUpMainScreen(QWidget* w, const QColor& background);
+void SetFixedClientSize(QWidget* w, int widthTwips, int heightTwips);
+void SetBackground(QWidget* w, const QColor& background);
+
+void Place(QWidget* w, TwipRect r);
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, TwipRect r);
+QLabel* AddLabel(QWidget* parent, const char* name, TwipRect r);
+// A picture stretched to the control; a missing file leaves it empty.
+QLabel* AddPicture(QWidget* parent, const char* name, const QString& file, TwipRect r);
+
+// Makes IPAPGothic the font of every window.
+void ApplyProgramFont();
+
+// The user-interface font at a size in points.
+QFont PointFont(double points);
+
+// Qt modifiers as the handlers' bits: 1 Shift, 2 Ctrl, 4 Alt.
+int ShiftBits(Qt::KeyboardModifiers modifiers);
+
+}  // namespace zelq

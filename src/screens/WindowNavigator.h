@@ -1,0 +1,20 @@
+#pragma once
+// Opens the program's windows by name, for the windows that hand over.
+
+#include "core/AppState.h"
+#include "core/ScreenNav.h"
+#include "core/Services.h"
+
+namespace zelq {
+
+class WindowNavigator : public ScreenNav {
+ public:
+  WindowNavigator(AppState& s, Services& sv) : s_(s), sv_(sv) {}
+  bool Show(Screen screen) override;
+
+ private:
+  AppState& s_;
+  Services& sv_;
+};
+
+}  // namespace zelq

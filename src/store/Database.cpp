@@ -1,0 +1,280 @@
+#include "store/Database.h"
+
+#include "core/ErrorReport.h"
+#include "store/Sqlite.h"
+
+namespace zelq {
+namespace {
+
+using namespace sqlite;
+
+AppError NoCurrentRecord() { return {3021, QStringLiteral("No current record.")}; }
+AppError NotEditing() {
+  return {3020, QStringLiteral("Update or CancelUpdate without AddNew or Edit.")};
+}
+AppError ItemNotFound() { return {3265, QStringLiteral("Item not found in this collection.")}; }
+AppError RecordDeleted() { return {3167, QStringLiteral("Record is deleted.")}; }
+AppError ObjectInvalid() { return {3420, QStringLiteral("Object invalid or no longer set.")}; }
+
+// Every row is read back through this statement, so the cursor always shows
+// what the file holds now.
+constexpr char kLoadRowSql[] = "SELECT * FROM tblMain WHERE [NO] = ?";
+
+QString Bracketed(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+
+// A source without blanks names a table.
+QString SelectText(const QString& sqlOrTable) {
+  const QString trimmed = sqlOrTable.trimmed();
+  for (const QChar c : trimmed) {
+    if (c.isSpace()) return sqlOrTable;
+  }
+  return QStringLiteral("SELECT * FROM ") + trimmed;
+}
+
+// Column names compare as the engine compares them: ignoring case.
+int IndexOf(const QStringList& names, const QString& name) {
+  for (int i = 0; i < names.size(); ++i) {
+    if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+QStringList ColumnNames(sqlite3_stmt* stmt) {
+  QStringList names;
+  for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+    names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+  }
+  return names;
+}
+
+}  // namespace
+
+// ---- Database ---------------------------------------------------------------
+
+Database::Database(sqlite3* db) : db_(db) {}
+
+Database::~Database() { Close(); }
+
+std::shared_ptr<Database> Database::Open(const QString& path, const QString& password) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  std::shared_ptr<Database> db(new Database(raw));  // closes the handle if a step throws
+  if (rc != SQLITE_OK) throw EngineError(raw);
+  const QByteArray key = password.toUtf8();
+  if (sqlite3_key(raw, key.constData(), key.size()) != SQLITE_OK) throw EngineError(raw);
+  // The key is only checked when the first page is read.
+  Exec(raw, "SELECT count(*) FROM sqlite_master");
+  // Decrypted pages stay cached between transactions while the file is
+  // unchanged, so rebuilding a question set does not decrypt it again.
+  Exec(raw, "PRAGMA cache_size = -16000");
+  Exec(raw, "PRAGMA synchronous = FULL");
+  return db;
+}
+
+sqlite3* Database::handle() const { return db_; }
+
+void Database::Execute(const QString& sql) {
+  if (!db_) throw ObjectInvalid();
+  Exec(db_, sql.toUtf8().constData());
+}
+
+void Database::Close() {
+  // A cursor that is still open keeps its statements; close_v2 lets the
+  // handle go once they are finalized.
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+// ---- Recordset --------------------------------------------------------------
+
+struct Recordset::Impl {
+  std::shared_ptr<Database> db;
+  std::vector<qint64> keys;  // [NO] of every row, in the set's order
+  size_t pos = 0;            // current row; keys.size() is after the last row
+  QStringList names;         // result columns by position
+  std::vector<int> columnOf; // result position -> column of the loaded row, -1 none
+  Statement load;            // kLoadRowSql
+  QStringList rowNames;      // columns of the loaded row
+  std::vector<QVariant> row; // the current row as last read
+  bool loaded = false;
+  bool editing = false;
+  std::vector<QVariant> edit;  // the edit buffer
+  std::vector<bool> dirty;     // columns that SetField changed
+  bool closed = false;
+
+  static std::unique_ptr<Impl> Open(std::shared_ptr<Database> db, const QString& sql);
+
+  sqlite3* Handle() const {
+    if (closed || !db->handle()) throw ObjectInvalid();
+    return db->handle();
+  }
+  void RequireCurrent() const {
+    if (pos >= keys.size()) throw NoCurrentRecord();
+  }
+  int Position(const QString& name) const {
+    const int p = IndexOf(names, name);
+    if (p < 0) throw ItemNotFound();
+    return p;
+  }
+  int Column(int position) const {
+    if (position < 0 || position >= static_cast<int>(columnOf.size())) throw ItemNotFound();
+    if (columnOf[position] < 0) throw ItemNotFound();
+    return columnOf[position];
+  }
+  const std::vector<QVariant>& Row();
+  void Moved() {
+    loaded = false;
+    editing = false;
+  }
+};
+
+std::unique_ptr<Recordset::Impl> Recordset::Impl::Open(std::shared_ptr<Database> db,
+                                                       const QString& sql) {
+  auto d = std::make_unique<Impl>();
+  d->db = std::move(db);
+  sqlite3* h = d->Handle();
+  Statement query = Prepare(h, SelectText(sql));
+  if (!sqlite3_stmt_readonly(query.get()) || sqlite3_column_count(query.get()) == 0) {
+    throw AppError{SQLITE_MISUSE, QStringLiteral("not a query: ") + sql};
+  }
+  d->names = ColumnNames(query.get());
+  const int key = IndexOf(d->names, QStringLiteral("NO"));
+  if (key < 0) throw ItemNotFound();
+  int rc;
+  while ((rc = sqlite3_step(query.get())) == SQLITE_ROW) {
+    d->keys.push_back(sqlite3_column_int64(query.get(), key));
+  }
+  if (rc != SQLITE_DONE) throw EngineError(h);
+  d->load = Prepare(h, QString::fromLatin1(kLoadRowSql));
+  d->rowNames = ColumnNames(d->load.get());
+  for (const QString& name : d->names) {
+    d->columnOf.push_back(IndexOf(d->rowNames, name));
+  }
+  return d;
+}
+
+const std::vector<QVariant>& Recordset::Impl::Row() {
+  if (loaded) return row;
+  sqlite3* h = Handle();
+  sqlite3_stmt* stmt = load.get();
+  sqlite3_reset(stmt);
+  if (sqlite3_bind_int64(stmt, 1, keys[pos]) != SQLITE_OK) throw EngineError(h);
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_DONE) {
+    sqlite3_reset(stmt);
+    throw RecordDeleted();
+  }
+  if (rc != SQLITE_ROW) {
+    const AppError error = EngineError(h);
+    sqlite3_reset(stmt);
+    throw error;
+  }
+  row.clear();
+  for (int i = 0; i < sqlite3_column_count(stmt); ++i) row.push_back(ColumnValue(stmt, i));
+  sqlite3_reset(stmt);  // ends the read so that no lock outlives the call
+  loaded = true;
+  return row;
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sqlOrTable) {
+  if (!db_) throw ObjectInvalid();
+  return std::unique_ptr<Recordset>(new Recordset(Recordset::Impl::Open(shared_from_this(), sqlOrTable)));
+}
+
+Recordset::Recordset(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
+
+Recordset::~Recordset() = default;
+
+bool Recordset::Bof() const {
+  d_->Handle();
+  return d_->keys.empty();  // the cursor never moves back before its first row
+}
+
+bool Recordset::Eof() const {
+  d_->Handle();
+  return d_->pos >= d_->keys.size();
+}
+
+void Recordset::MoveFirst() {
+  d_->Handle();
+  if (d_->keys.empty()) throw NoCurrentRecord();
+  d_->pos = 0;
+  d_->Moved();
+}
+
+void Recordset::MoveNext() {
+  d_->Handle();
+  d_->RequireCurrent();
+  ++d_->pos;
+  d_->Moved();
+}
+
+QVariant Recordset::Field(const QString& name) const {
+  d_->Handle();
+  return Field(d_->Position(name));
+}
+
+QVariant Recordset::Field(int position) const {
+  d_->Handle();
+  const int column = d_->Column(position);
+  d_->RequireCurrent();
+  return d_->editing ? d_->edit[column] : d_->Row()[column];
+}
+
+void Recordset::Edit() {
+  d_->Handle();
+  d_->RequireCurrent();
+  d_->edit = d_->Row();
+  d_->dirty.assign(d_->edit.size(), false);
+  d_->editing = true;
+}
+
+void Recordset::SetField(const QString& name, const QVariant& value) {
+  d_->Handle();
+  SetField(d_->Position(name), value);
+}
+
+void Recordset::SetField(int position, const QVariant& value) {
+  d_->Handle();
+  if (!d_->editing) throw NotEditing();
+  const int column = d_->Column(position);
+  d_->edit[column] = value;
+  d_->dirty[column] = true;
+}
+
+void Recordset::Update() {
+  sqlite3* h = d_->Handle();
+  if (!d_->editing) throw NotEditing();
+  QStringList assignments;
+  std::vector<int> columns;
+  for (size_t c = 0; c < d_->dirty.size(); ++c) {
+    if (!d_->dirty[c]) continue;
+    assignments << Bracketed(d_->rowNames[static_cast<int>(c)]) + QStringLiteral(" = ?");
+    columns.push_back(static_cast<int>(c));
+  }
+  if (!columns.empty()) {
+    Statement stmt = Prepare(h, QStringLiteral("UPDATE tblMain SET ") +
+                                    assignments.join(QStringLiteral(", ")) +
+                                    QStringLiteral(" WHERE [NO] = ?"));
+    int index = 1;
+    for (const int c : columns) Bind(h, stmt.get(), index++, d_->edit[c]);
+    Bind(h, stmt.get(), index, QVariant(d_->keys[d_->pos]));
+    InTransaction(h, [&] {
+      if (sqlite3_step(stmt.get()) != SQLITE_DONE) throw EngineError(h);
+      if (sqlite3_changes(h) != 1) throw RecordDeleted();
+    });
+    const int key = IndexOf(d_->rowNames, QStringLiteral("NO"));
+    if (key >= 0 && d_->dirty[key]) d_->keys[d_->pos] = d_->edit[key].toLongLong();
+  }
+  d_->Moved();  // the row is read again from the file
+}
+
+void Recordset::Close() {
+  d_->Handle();
+  d_->load.reset();
+  d_->db.reset();
+  d_->keys.clear();
+  d_->closed = true;
+}
+
+}  // namespace zelq

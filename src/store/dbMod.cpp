@@ -1,0 +1,173 @@
+#include "store/dbMod.h"
+
+#include "core/ErrorReport.h"
+#include "core/Numeric.h"
+#include "store/Database.h"
+#include "store/GenreCode.h"
+
+#include <QFileInfo>
+
+namespace zelq {
+namespace {
+
+const QString kOpenDb = QStringLiteral("dbMod.Open_DB");
+const QString kCloseDb = QStringLiteral("dbMod.Close_DB");
+const QString kMakeRst = QStringLiteral("dbMod.MakeRst");
+const QString kRirekiSet = QStringLiteral("dbMod.RirekiSet");
+const QString kRirekiClear = QStringLiteral("dbMod.RirekiClear");
+const QString kMvMondaiIdx = QStringLiteral("dbMod.mvMondaiIdx");
+
+constexpr int kHistoryFirst = 8;   // oldest answer mark
+constexpr int kHistoryLast = 17;   // newest answer mark
+constexpr int kSeikaiPosition = 18;
+
+// The SQL fragments of the question set statements.
+const QString kSequential = QStringLiteral("SELECT * FROM tblMain ORDER BY [NO] ASC");
+const QString kSelectWhere = QStringLiteral("SELECT * FROM tblMain WHERE ");
+const QString kOrderByNo = QStringLiteral(" ORDER BY [NO] ASC");
+const QString kFirstGenre = QStringLiteral("[ジャンル] = '");
+const QString kNextGenre = QStringLiteral(" OR [ジャンル] = '");
+const QString kQuote = QStringLiteral("'");
+const QString kUnansweredOpen = QStringLiteral(" (");
+const QString kUnansweredClose = QStringLiteral(") AND [正解] = 'OFF'");
+const QString kPartPt =
+    QStringLiteral(" AND ([ジャンル] = 'P1' OR [ジャンル] = 'P2' OR [ジャンル] = 'P3')");
+const QString kPartOt = QStringLiteral(
+    " AND ([ジャンル] = 'O1' OR [ジャンル] = 'O2' OR [ジャンル] = 'O3' OR [ジャンル] = 'O4' OR "
+    "[ジャンル] = 'O5')");
+const QString kPartCommon = QStringLiteral(
+    " AND ([ジャンル] = 'K1' OR [ジャンル] = 'K2' OR [ジャンル] = 'K3' OR [ジャンル] = 'K4' OR "
+    "[ジャンル] = 'K5')");
+constexpr int kFirstExamination = 29;
+constexpr int kExaminationCount = 7;
+
+template <class T>
+T& Require(const std::shared_ptr<T>& object) {
+  if (!object) throw AppError{91, QStringLiteral("Object variable or With block variable not set")};
+  return *object;
+}
+
+std::optional<QString> GenreCondition(const AppState& s) {
+  QString condition;
+  for (int i = 0; i < kGenreCount; ++i) {
+    if (s.JSyuFlag[i] != 1) continue;
+    condition += (condition.isEmpty() ? kFirstGenre : kNextGenre) + GenreCodeOf(i) + kQuote;
+  }
+  if (condition.isEmpty()) return std::nullopt;
+  if (s.MSyuMode == 1) condition = kUnansweredOpen + condition + kUnansweredClose;
+  return condition;
+}
+
+std::optional<QString> ExaminationCondition(const AppState& s) {
+  if (s.NenjiIdx < 0 || s.NenjiIdx >= kExaminationCount) return std::nullopt;
+  const QString term =
+      QStringLiteral("[回] = '%1'").arg(kFirstExamination + s.NenjiIdx);
+  switch (s.NenjiSyu) {
+    case 0: return term + kPartPt;
+    case 1: return term + kPartOt;
+    default: return term + kPartCommon;
+  }
+}
+
+}  // namespace
+
+QString DatabasePassword() {
+  const QString fromEnvironment = qEnvironmentVariable("ZELQ_DB_PASSWORD");
+  return fromEnvironment.isEmpty() ? QStringLiteral("wodfrine") : fromEnvironment;
+}
+
+bool Open_DB(AppState& s, Ui& ui, const QString& path, const QString& password) {
+  if (!QFileInfo::exists(path)) return false;
+  return Step(ui, kOpenDb, [&] { s.Db = Database::Open(path, password); });
+}
+
+void Close_DB(AppState& s, Ui& ui) {
+  if (s.RstOpen == kOn) {
+    Step(ui, kCloseDb, [&] { Require(s.Rst).Close(); });
+    s.Rst.reset();
+    s.RstOpen = kOff;
+  }
+  Step(ui, kCloseDb, [&] { Require(s.Db).Close(); });
+  s.Db.reset();
+}
+
+std::optional<QString> RstStatement(const AppState& s) {
+  if (s.SeqMode == kOn) return kSequential;
+  const std::optional<QString> condition =
+      s.JanruMode == 0 ? GenreCondition(s) : ExaminationCondition(s);
+  if (!condition) return std::nullopt;
+  return kSelectWhere + *condition + kOrderByNo;
+}
+
+void MakeRst(AppState& s, Ui& ui) {
+  s.RstCount = 0;
+  if (s.RstOpen == kOn) {
+    Step(ui, kMakeRst, [&] { Require(s.Rst).Close(); });
+    s.Rst.reset();
+    s.RstOpen = kOff;
+  }
+  const std::optional<QString> statement = RstStatement(s);
+  if (!statement) return;
+  std::shared_ptr<Recordset> rst;
+  if (!Step(ui, kMakeRst, [&] { rst = Require(s.Db).OpenRecordset(*statement); })) return;
+  if (rst->Bof() || rst->Eof()) {
+    Step(ui, kMakeRst, [&] { rst->Close(); });
+    return;
+  }
+  qint64 rows = 0;
+  const bool walked = Step(ui, kMakeRst, [&] {
+    for (; !rst->Eof(); rst->MoveNext()) ++rows;
+    rst->MoveFirst();
+  });
+  if (!walked) return;
+  s.Rst = std::move(rst);
+  s.RstOpen = kOn;
+  // One overflow report for a set beyond 16 bits; the set stays usable.
+  if (!Step(ui, kMakeRst, [&] { s.RstCount = ToInt16(static_cast<double>(rows)); })) {
+    s.RstCount = INT16_MAX;
+  }
+}
+
+void RirekiSet(Recordset& rst, const QString& mark, Ui& ui) {
+  Step(ui, kRirekiSet, [&] { rst.Edit(); });
+  for (int i = kHistoryFirst; i < kHistoryLast; ++i) {
+    Step(ui, kRirekiSet, [&] { rst.SetField(i, rst.Field(i + 1)); });
+  }
+  Step(ui, kRirekiSet, [&] { rst.SetField(kHistoryLast, mark); });
+  Step(ui, kRirekiSet, [&] { rst.Update(); });
+}
+
+void RirekiClear(AppState& s, Ui& ui) {
+  std::unique_ptr<Recordset> all;
+  if (!Step(ui, kRirekiClear, [&] { all = Require(s.Db).OpenRecordset(QStringLiteral("tblMain")); })) {
+    return;
+  }
+  if (all->Bof() || all->Eof()) return;
+  // One transaction for the pass: a commit per row would sync the file
+  // thousands of times. A failing row only undoes its own update.
+  const bool batched = Step(ui, kRirekiClear, [&] { s.Db->Execute(QStringLiteral("BEGIN IMMEDIATE")); });
+  while (!all->Eof()) {
+    Step(ui, kRirekiClear, [&] {
+      all->Edit();
+      all->SetField(kSeikaiPosition, QStringLiteral("OFF"));
+      all->Update();
+    });
+    if (!Step(ui, kRirekiClear, [&] { all->MoveNext(); })) break;
+  }
+  if (batched && !Step(ui, kRirekiClear, [&] { s.Db->Execute(QStringLiteral("COMMIT")); })) {
+    Step(ui, kRirekiClear, [&] { s.Db->Execute(QStringLiteral("ROLLBACK")); });
+  }
+  Step(ui, kRirekiClear, [&] { all->Close(); });
+}
+
+void mvMondaiIdx(AppState& s, int16_t no, Ui& ui) {
+  Step(ui, kMvMondaiIdx, [&] {
+    Recordset& rst = Require(s.Rst);
+    while (rst.Field(QStringLiteral("NO")).toLongLong() != no) {
+      rst.MoveNext();
+      if (rst.Eof()) return;
+    }
+  });
+}
+
+}  // namespace zelq

@@ -1,0 +1,179 @@
+#include "screens/MenuLogic.h"
+
+#include "store/dbMod.h"
+#include "support/FirstRun.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace zelq::test {
+namespace {
+
+const QString kNoVolume = QStringLiteral(
+    "メッセージ|正しいＣＤ－ＲＯＭをいれるか、\r\nオプションで図版なし出題を選択してください。");
+const QString kNoQuestions =
+    QStringLiteral("メッセージ|出題する問題がありません。\r\nオプションで選択してください。");
+const TwipPos kAt{1200, 900};
+
+// Ten K1 questions of examination 35 and five P1 questions of examination 29.
+std::vector<QuestionRow> SmallSet() {
+  auto rows = Questions(1, 10, "K1", "35");
+  for (auto& r : Questions(11, 5, "P1", "29")) rows.push_back(r);
+  return rows;
+}
+
+struct MenuTest : ::testing::Test {
+  void SetUp() override {
+    ASSERT_EQ(pf.Start(), StartResult::ShowMenu);
+    menu.frmShow();
+  }
+  ProgramFolder pf{SmallSet()};
+  AppState& s = pf.state;
+  MenuLogic menu{pf.state, pf.services};
+};
+
+TEST_F(MenuTest, ShowingRebuildsTheSetAndShowsTheCountInOneModeOnly) {
+  struct Case {
+    int16_t janruMode, mSyuMode;
+    bool visible;
+  };
+  for (const Case c : {Case{0, 1, true}, Case{0, 0, false}, Case{1, 1, false}, Case{1, 0, false}}) {
+    s.JanruMode = c.janruMode;
+    s.MSyuMode = c.mSyuMode;
+    s.SeqMode = -1;
+    menu.frmShow();
+    EXPECT_EQ(menu.View().rstCountVisible, c.visible) << c.janruMode << c.mSyuMode;
+    EXPECT_EQ(s.SeqMode, 0);
+  }
+  s.JanruMode = 0;
+  s.MSyuMode = 1;
+  menu.frmShow();
+  EXPECT_EQ(menu.View().rstCount, "10問");
+  EXPECT_EQ(menu.View().caption, AppTitle);
+}
+
+TEST_F(MenuTest, EveryChosenQuestionAnsweredRightShowsZeroAndRefusesTheDrill) {
+  while (!s.Rst->Eof()) {
+    s.Rst->Edit();
+    s.Rst->SetField("正解", "ON");
+    s.Rst->Update();
+    s.Rst->MoveNext();
+  }
+  menu.frmShow();
+  EXPECT_EQ(menu.View().rstCount, "0問");
+  EXPECT_TRUE(menu.View().rstCountVisible);
+  s.ZuhanMode = 1;
+  EXPECT_EQ(menu.cmdMondai_Click(kAt), std::nullopt);
+  EXPECT_EQ(pf.ui.Lines(), QStringList{kNoQuestions});
+}
+
+TEST_F(MenuTest, StartingADrillChecksTheFigureVolumeFirst) {
+  struct Case {
+    const char* name;
+    int16_t zuhanMode;
+    QString mount;
+    bool emptySet;
+    std::optional<Screen> next;
+    QStringList messages;
+    int lookups;
+  };
+  const Case cases[] = {
+      {"figures on, no volume, empty set", 0, "", true, std::nullopt, {kNoVolume}, 1},
+      {"figures off, empty set", 1, "", true, std::nullopt, {kNoQuestions}, 0},
+      {"figures on, volume found", 0, "/media/disc", false, Screen::Quiz, {}, 1},
+      {"figures off", 1, "", false, Screen::Quiz, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pf.ui.shown.clear();
+    pf.api.volumeLookups.clear();
+    pf.api.volumeMount = c.mount;
+    s.ZuhanMode = c.zuhanMode;
+    s.JSyuFlag.fill(0);
+    if (!c.emptySet) s.JSyuFlag[8] = 1;
+    s.FormLeft = s.FormTop = 0;
+    menu.frmShow();
+    EXPECT_EQ(menu.cmdMondai_Click(kAt), c.next);
+    EXPECT_EQ(pf.ui.Lines(), c.messages);
+    EXPECT_EQ(pf.api.volumeLookups.size(), c.lookups);
+    EXPECT_EQ(s.FormLeft, c.next ? 1200 : 0);
+  }
+  EXPECT_EQ(pf.api.volumeLookups.value(0), "ZELQ_EXAM");
+}
+
+TEST_F(MenuTest, FoundVolumeGivesTheFigureFolder) {
+  pf.api.volumeMount = "/media/user/ZELQ_EXAM";
+  ASSERT_EQ(menu.cmdMondai_Click(kAt), Screen::Quiz);
+  EXPECT_EQ(s.CdDrive, "/media/user/ZELQ_EXAM");
+  EXPECT_EQ(s.ZuhanPath, "/media/user/ZELQ_EXAM/Zuhan/");
+}
+
+TEST_F(MenuTest, ReviewChordNeedsExactlyShiftAndCtrl) {
+  s.ZuhanMode = 1;
+  for (int shift : {0, kShiftMask, kCtrlMask, kShiftMask | kCtrlMask | kAltMask})
+    EXPECT_EQ(menu.cmdMondai_KeyDown(kReviewChordKey, shift, kAt), std::nullopt) << shift;
+  EXPECT_EQ(menu.cmdMondai_KeyDown('K', kShiftMask | kCtrlMask, kAt), std::nullopt);
+  EXPECT_EQ(s.SeqMode, 0);
+}
+
+TEST_F(MenuTest, ReviewChordWalksTheWholeTableEvenWithNoQuestionChosen) {
+  s.ZuhanMode = 1;
+  s.JSyuFlag.fill(0);
+  menu.frmShow();
+  ASSERT_EQ(s.RstCount, 0);
+  EXPECT_EQ(menu.cmdMondai_KeyDown(kReviewChordKey, kShiftMask | kCtrlMask, kAt),
+            Screen::SequentialReview);
+  EXPECT_EQ(s.SeqMode, -1);
+  EXPECT_EQ(s.RstCount, 15);
+  EXPECT_EQ(s.FormTop, 900);
+  EXPECT_TRUE(pf.api.volumeLookups.isEmpty());
+  EXPECT_TRUE(pf.ui.shown.empty());
+}
+
+TEST_F(MenuTest, ReviewChordWithoutTheFigureVolumeStaysPut) {
+  EXPECT_EQ(menu.cmdMondai_KeyDown(kReviewChordKey, kShiftMask | kCtrlMask, kAt), std::nullopt);
+  EXPECT_EQ(pf.ui.Lines(), QStringList{kNoVolume});
+  EXPECT_EQ(s.SeqMode, 0);
+}
+
+TEST_F(MenuTest, HandOversStoreThePositionHalfToEven) {
+  struct Case {
+    TwipPos pos;
+    int16_t left, top;
+  };
+  for (const Case c : {Case{{1200.5, 1201.5}, 1200, 1202}, Case{{-300, -45}, -300, -45}}) {
+    EXPECT_EQ(menu.cmdOption_Click(c.pos), Screen::Options);
+    EXPECT_EQ(s.FormLeft, c.left);
+    EXPECT_EQ(s.FormTop, c.top);
+  }
+  EXPECT_EQ(menu.cmdJanruCH_Click(kAt), Screen::JanruChart);
+  EXPECT_EQ(menu.cmdJikeiCH_Click(kAt), Screen::JikeiChart);
+  EXPECT_EQ(menu.cmdVersion_Click(kAt), Screen::Version);
+  EXPECT_EQ(s.FormLeft, 1200);
+}
+
+TEST_F(MenuTest, PositionBeyondSixteenBitsIsReportedAndKept) {
+  s.FormLeft = 30;
+  EXPECT_EQ(menu.cmdOption_Click({40000, 15}), Screen::Options);
+  EXPECT_EQ(pf.ui.Lines(), QStringList{"国家試験問題 Error - frmMenu.cmdOption_Click|6 : Overflow"});
+  EXPECT_EQ(s.FormLeft, 30);
+  EXPECT_EQ(s.FormTop, 15);
+}
+
+TEST_F(MenuTest, HelpOpensTheStartPage) {
+  menu.cmdHelp_Click();
+  menu.cmdHelp_Click();
+  EXPECT_EQ(pf.api.helpPages, QStringList(2, pf.Path("Html/index.htm")));
+}
+
+TEST_F(MenuTest, LeavingByTheUserWritesTheFileOnceAndClosesTheDatabase) {
+  menu.Form_QueryUnload(1);  // the program's own unload
+  EXPECT_FALSE(QFile::exists(pf.Path("zelq.txt")));
+  EXPECT_TRUE(s.Db);
+  menu.Form_QueryUnload(0);  // the close box
+  EXPECT_EQ(pf.Read("zelq.txt"), FirstRunAppFile());
+  EXPECT_FALSE(s.Db);
+}
+
+}  // namespace
+}  // namespace zelq::test

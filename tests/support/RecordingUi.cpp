@@ -1,0 +1,23 @@
+#include "support/RecordingUi.h"
+
+namespace zelq::test {
+
+void RecordingUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {
+  shown.push_back({text, title, icon, false});
+}
+
+bool RecordingUi::AskYesNo(const QString& text, const QString& title) {
+  shown.push_back({text, title, MsgIcon::None, true});
+  if (answers.empty()) return false;
+  const bool yes = answers.front();
+  answers.pop_front();
+  return yes;
+}
+
+QStringList RecordingUi::Lines() const {
+  QStringList out;
+  for (const auto& s : shown) out << s.title + QLatin1Char('|') + s.text;
+  return out;
+}
+
+}  // namespace zelq::test

@@ -1,0 +1,33 @@
+#pragma once
+// A Ui that lists every message box shown and answers Yes/No from a script.
+
+#include "core/Ui.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace zelq::test {
+
+struct Shown {
+  QString text;
+  QString title;
+  MsgIcon icon = MsgIcon::None;
+  bool question = false;
+};
+
+class RecordingUi : public Ui {
+ public:
+  void MsgBox(const QString& text, const QString& title, MsgIcon icon) override;
+  bool AskYesNo(const QString& text, const QString& title) override;
+
+  std::vector<Shown> shown;
+  std::deque<bool> answers;  // next Yes/No answers; No when empty
+
+  // "title|text" of every box, for compact assertions.
+  QStringList Lines() const;
+};
+
+}  // namespace zelq::test

@@ -1,0 +1,89 @@
+// zelq_mkdb <out.mdb> <source.txt>...: builds the question database from its
+// readable sources with the program's database password.
+
+#include "dbbuild/QuestionSource.h"
+#include "store/dbMod.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+namespace {
+
+struct Failure {
+  QString text;
+};
+
+QString ReadUtf8(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw Failure{path + QStringLiteral(": ") + file.errorString()};
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  const QString text = decoder.decode(file.readAll());
+  if (decoder.hasError()) throw Failure{path + QStringLiteral(": not valid UTF-8")};
+  return text;
+}
+
+struct Origin {
+  QString path;
+  int line;
+};
+
+// All rows of all sources; a number given twice, even in two files, is an error.
+std::vector<zelq::QuestionRow> ReadSources(const QStringList& paths) {
+  std::vector<zelq::QuestionRow> all;
+  std::map<int, Origin> seen;
+  for (const QString& path : paths) {
+    QString error;
+    const auto rows = zelq::ParseQuestionSource(ReadUtf8(path), &error);
+    if (!rows) throw Failure{path + QStringLiteral(":") + error};
+    for (const zelq::QuestionRow& row : *rows) {
+      const auto [it, fresh] = seen.emplace(row.no, Origin{path, row.line});
+      if (!fresh) {
+        throw Failure{QStringLiteral("%1:%2: duplicate NO %3 (first at %4:%5)")
+                          .arg(path).arg(row.line).arg(row.no).arg(it->second.path).arg(it->second.line)};
+      }
+      all.push_back(row);
+    }
+  }
+  return all;
+}
+
+// Builds beside the target and renames over it, so a failed build never
+// leaves a damaged database in place.
+void Build(const QString& out, const std::vector<zelq::QuestionRow>& rows) {
+  const QString temporary = out + QStringLiteral(".tmp");
+  QString error;
+  if (!zelq::BuildQuestionDatabase(temporary, zelq::DatabasePassword(), rows, &error)) {
+    throw Failure{error};
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary.toStdString(), out.toStdString(), ec);
+  if (ec) {
+    QFile::remove(temporary);
+    throw Failure{out + QStringLiteral(": ") + QString::fromStdString(ec.message())};
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: zelq_mkdb <out.mdb> <source.txt>...\n");
+    return 2;
+  }
+  QStringList sources;
+  for (int i = 2; i < argc; ++i) sources << QString::fromLocal8Bit(argv[i]);
+  try {
+    const std::vector<zelq::QuestionRow> rows = ReadSources(sources);
+    Build(QString::fromLocal8Bit(argv[1]), rows);
+    std::printf("zelq_mkdb: %zu questions\n", rows.size());
+    return 0;
+  } catch (const Failure& f) {
+    std::fprintf(stderr, "zelq_mkdb: %s\n", f.text.toUtf8().constData());
+    return 1;
+  }
+}
