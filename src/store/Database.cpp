@@ -65,8 +65,10 @@ std::shared_ptr<Database> Database::Open(const QString& path, const QString& pas
   // The key is only checked when the first page is read.
   Exec(raw, "SELECT count(*) FROM sqlite_master");
   // Decrypted pages stay cached between transactions while the file is
-  // unchanged, so rebuilding a question set does not decrypt it again.
-  Exec(raw, "PRAGMA cache_size = -16000");
+  // unchanged, so rebuilding a question set does not decrypt it again. The
+  // bound (256 MiB) is only reached by huge tables: pages are allocated as
+  // they are read, so the cache never grows beyond the file itself.
+  Exec(raw, "PRAGMA cache_size = -262144");
   Exec(raw, "PRAGMA synchronous = FULL");
   return db;
 }
@@ -89,13 +91,13 @@ void Database::Close() {
 
 struct Recordset::Impl {
   std::shared_ptr<Database> db;
-  std::vector<qint64> keys;  // [NO] of every row, in the set's order
-  size_t pos = 0;            // current row; keys.size() is after the last row
-  QStringList names;         // result columns by position
-  std::vector<int> columnOf; // result position -> column of the loaded row, -1 none
-  Statement load;            // kLoadRowSql
-  QStringList rowNames;      // columns of the loaded row
-  std::vector<QVariant> row; // the current row as last read
+  std::vector<qint64> keys;   // [NO] of every row, in the set's order
+  size_t pos = 0;             // current row; keys.size() is after the last row
+  QStringList names;          // result columns by position
+  std::vector<int> columnOf;  // result position -> column of the loaded row, -1 none
+  Statement load;             // kLoadRowSql
+  QStringList rowNames;       // columns of the loaded row
+  std::vector<QVariant> row;  // the current row as last read
   bool loaded = false;
   bool editing = false;
   std::vector<QVariant> edit;  // the edit buffer
@@ -178,7 +180,8 @@ const std::vector<QVariant>& Recordset::Impl::Row() {
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sqlOrTable) {
   if (!db_) throw ObjectInvalid();
-  return std::unique_ptr<Recordset>(new Recordset(Recordset::Impl::Open(shared_from_this(), sqlOrTable)));
+  return std::unique_ptr<Recordset>(
+      new Recordset(Recordset::Impl::Open(shared_from_this(), sqlOrTable)));
 }
 
 Recordset::Recordset(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
@@ -253,9 +256,9 @@ void Recordset::Update() {
     columns.push_back(static_cast<int>(c));
   }
   if (!columns.empty()) {
-    Statement stmt = Prepare(h, QStringLiteral("UPDATE tblMain SET ") +
-                                    assignments.join(QStringLiteral(", ")) +
-                                    QStringLiteral(" WHERE [NO] = ?"));
+    Statement stmt =
+        Prepare(h, QStringLiteral("UPDATE tblMain SET ") + assignments.join(QStringLiteral(", ")) +
+                       QStringLiteral(" WHERE [NO] = ?"));
     int index = 1;
     for (const int c : columns) Bind(h, stmt.get(), index++, d_->edit[c]);
     Bind(h, stmt.get(), index, QVariant(d_->keys[d_->pos]));

@@ -3,15 +3,14 @@
 // finalize themselves, engine errors as AppError, value binding and reading,
 // and transactions.
 
-#include "core/ErrorReport.h"
+#include <sqlcipher/sqlite3.h>
 
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
-
-#include <sqlcipher/sqlite3.h>
-
 #include <memory>
+
+#include "core/ErrorReport.h"
 
 namespace zelq::sqlite {
 
@@ -22,7 +21,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 inline AppError EngineError(sqlite3* db) {
   if (!db) return {SQLITE_NOMEM, QStringLiteral("out of memory")};
-  return {sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))};
+  return {sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))};
 }
 
 inline void Exec(sqlite3* db, const char* sql) {
@@ -59,9 +58,17 @@ inline QVariant ColumnValue(sqlite3_stmt* stmt, int i) {
 
 inline bool IsWholeNumber(const QVariant& value) {
   switch (value.typeId()) {
-    case QMetaType::Bool: case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::LongLong:
+    case QMetaType::Bool:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
     case QMetaType::ULongLong:
       return true;
     default:

@@ -1,11 +1,11 @@
 #include "store/dbMod.h"
 
+#include <QFileInfo>
+
 #include "core/ErrorReport.h"
 #include "core/Numeric.h"
 #include "store/Database.h"
 #include "store/GenreCode.h"
-
-#include <QFileInfo>
 
 namespace zelq {
 namespace {
@@ -17,8 +17,8 @@ const QString kRirekiSet = QStringLiteral("dbMod.RirekiSet");
 const QString kRirekiClear = QStringLiteral("dbMod.RirekiClear");
 const QString kMvMondaiIdx = QStringLiteral("dbMod.mvMondaiIdx");
 
-constexpr int kHistoryFirst = 8;   // oldest answer mark
-constexpr int kHistoryLast = 17;   // newest answer mark
+constexpr int kHistoryFirst = 8;  // oldest answer mark
+constexpr int kHistoryLast = 17;  // newest answer mark
 constexpr int kSeikaiPosition = 18;
 
 // The SQL fragments of the question set statements.
@@ -60,12 +60,14 @@ std::optional<QString> GenreCondition(const AppState& s) {
 
 std::optional<QString> ExaminationCondition(const AppState& s) {
   if (s.NenjiIdx < 0 || s.NenjiIdx >= kExaminationCount) return std::nullopt;
-  const QString term =
-      QStringLiteral("[回] = '%1'").arg(kFirstExamination + s.NenjiIdx);
+  const QString term = QStringLiteral("[回] = '%1'").arg(kFirstExamination + s.NenjiIdx);
   switch (s.NenjiSyu) {
-    case 0: return term + kPartPt;
-    case 1: return term + kPartOt;
-    default: return term + kPartCommon;
+    case 0:
+      return term + kPartPt;
+    case 1:
+      return term + kPartOt;
+    default:
+      return term + kPartCommon;
   }
 }
 
@@ -139,13 +141,15 @@ void RirekiSet(Recordset& rst, const QString& mark, Ui& ui) {
 
 void RirekiClear(AppState& s, Ui& ui) {
   std::unique_ptr<Recordset> all;
-  if (!Step(ui, kRirekiClear, [&] { all = Require(s.Db).OpenRecordset(QStringLiteral("tblMain")); })) {
+  if (!Step(ui, kRirekiClear,
+            [&] { all = Require(s.Db).OpenRecordset(QStringLiteral("tblMain")); })) {
     return;
   }
   if (all->Bof() || all->Eof()) return;
   // One transaction for the pass: a commit per row would sync the file
   // thousands of times. A failing row only undoes its own update.
-  const bool batched = Step(ui, kRirekiClear, [&] { s.Db->Execute(QStringLiteral("BEGIN IMMEDIATE")); });
+  const bool batched =
+      Step(ui, kRirekiClear, [&] { s.Db->Execute(QStringLiteral("BEGIN IMMEDIATE")); });
   while (!all->Eof()) {
     Step(ui, kRirekiClear, [&] {
       all->Edit();

@@ -1,5 +1,6 @@
 #include "screens/MenuLogic.h"
 
+#include "store/Database.h"
 #include "store/dbMod.h"
 #include "support/FirstRun.h"
 #include "support/ProgramFolder.h"
@@ -75,13 +76,13 @@ TEST_F(MenuTest, StartingADrillChecksTheFigureVolumeFirst) {
     bool emptySet;
     std::optional<Screen> next;
     QStringList messages;
-    int lookups;
+    bool lookups;
   };
   const Case cases[] = {
-      {"figures on, no volume, empty set", 0, "", true, std::nullopt, {kNoVolume}, 1},
-      {"figures off, empty set", 1, "", true, std::nullopt, {kNoQuestions}, 0},
-      {"figures on, volume found", 0, "/media/disc", false, Screen::Quiz, {}, 1},
-      {"figures off", 1, "", false, Screen::Quiz, {}, 0},
+      {"figures on, no volume, empty set", 0, "", true, std::nullopt, {kNoVolume}, true},
+      {"figures off, empty set", 1, "", true, std::nullopt, {kNoQuestions}, false},
+      {"figures on, volume found", 0, "/media/disc", false, Screen::Quiz, {}, true},
+      {"figures off", 1, "", false, Screen::Quiz, {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,10 +96,9 @@ TEST_F(MenuTest, StartingADrillChecksTheFigureVolumeFirst) {
     menu.frmShow();
     EXPECT_EQ(menu.cmdMondai_Click(kAt), c.next);
     EXPECT_EQ(pf.ui.Lines(), c.messages);
-    EXPECT_EQ(pf.api.volumeLookups.size(), c.lookups);
+    EXPECT_EQ(pf.api.volumeLookups, c.lookups ? QStringList{"ZELQ_EXAM"} : QStringList{});
     EXPECT_EQ(s.FormLeft, c.next ? 1200 : 0);
   }
-  EXPECT_EQ(pf.api.volumeLookups.value(0), "ZELQ_EXAM");
 }
 
 TEST_F(MenuTest, FoundVolumeGivesTheFigureFolder) {

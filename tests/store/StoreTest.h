@@ -2,17 +2,17 @@
 // Shared set-up of the store tests: a real question database in a temporary
 // folder, opened into an AppState, with a recording Ui.
 
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <vector>
+
 #include "core/AppState.h"
+#include "core/ErrorReport.h"
 #include "store/Database.h"
 #include "store/dbMod.h"
 #include "support/Fixture.h"
 #include "support/RecordingUi.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <vector>
 
 namespace zelq::test {
 
@@ -32,11 +32,27 @@ class StoreTest : public ::testing::Test {
     return numbers;
   }
 
-  // One row as a second connection reads it from the file.
+  // Values as a second connection reads them from the file: one column of
+  // the rows that `where` selects, in number order.
+  std::vector<QVariant> OnDisk(int position, const QString& where = QStringLiteral("1")) const {
+    auto db = Database::Open(path, DatabasePassword());
+    auto rst = db->OpenRecordset(
+        QStringLiteral("SELECT * FROM tblMain WHERE %1 ORDER BY [NO]").arg(where));
+    std::vector<QVariant> values;
+    for (; !rst->Eof(); rst->MoveNext()) values.push_back(rst->Field(position));
+    return values;
+  }
   QVariant OnDisk(int no, int position) const {
+    const std::vector<QVariant> values = OnDisk(position, QStringLiteral("[NO] = %1").arg(no));
+    return values.empty() ? QVariant(QStringLiteral("(no row)")) : values.front();
+  }
+  // Positions 8..17 of one row, oldest first.
+  std::vector<QVariant> HistoryOnDisk(int no) const {
     auto db = Database::Open(path, DatabasePassword());
     auto rst = db->OpenRecordset(QStringLiteral("SELECT * FROM tblMain WHERE [NO] = %1").arg(no));
-    return rst->Field(position);
+    std::vector<QVariant> marks;
+    for (int i = 8; i <= 17; ++i) marks.push_back(rst->Field(i));
+    return marks;
   }
 
   QTemporaryDir dir;

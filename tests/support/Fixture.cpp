@@ -1,8 +1,8 @@
 #include "support/Fixture.h"
 
-#include "store/dbMod.h"
-
 #include <gtest/gtest.h>
+
+#include "store/dbMod.h"
 
 namespace zelq::test {
 

@@ -1,10 +1,9 @@
-#include "dbbuild/QuestionSource.h"
-
-#include <QFile>
-
 #include <sqlcipher/sqlite3.h>
 
+#include <QFile>
 #include <memory>
+
+#include "dbbuild/QuestionSource.h"
 
 namespace zelq {
 
@@ -51,11 +50,14 @@ class Builder {
  private:
   void Check(int rc, const char* what) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE) {
-      throw BuildError{QStringLiteral("%1: %2: %3")
-                           .arg(path_, QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db_.get())))};
+      throw BuildError{
+          QStringLiteral("%1: %2: %3")
+              .arg(path_, QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db_.get())))};
     }
   }
-  void Exec(const char* sql) { Check(sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr), sql); }
+  void Exec(const char* sql) {
+    Check(sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr), sql);
+  }
   void BindText(sqlite3_stmt* stmt, int index, const std::optional<QString>& text);
   void BindNumber(sqlite3_stmt* stmt, int index, const std::optional<int>& number);
   void InsertRow(sqlite3_stmt* stmt, const QuestionRow& row);

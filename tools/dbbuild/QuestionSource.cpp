@@ -16,13 +16,11 @@ struct ColumnSpec {
 // The columns a record may set, after its "@NO".
 const std::vector<ColumnSpec>& Columns() {
   static const std::vector<ColumnSpec> columns = [] {
-    std::vector<ColumnSpec> c = {{QStringLiteral("ジャンル"), Kind::Text},
-                                 {QStringLiteral("回"), Kind::Text},
-                                 {QStringLiteral("問題"), Kind::Text},
-                                 {QStringLiteral("JPG"), Kind::Text},
-                                 {QStringLiteral("解説"), Kind::Text},
-                                 {QStringLiteral("解答"), Kind::Number},
-                                 {QStringLiteral("解答2"), Kind::Number}};
+    std::vector<ColumnSpec> c = {
+        {QStringLiteral("ジャンル"), Kind::Text}, {QStringLiteral("回"), Kind::Text},
+        {QStringLiteral("問題"), Kind::Text},     {QStringLiteral("JPG"), Kind::Text},
+        {QStringLiteral("解説"), Kind::Text},     {QStringLiteral("解答"), Kind::Number},
+        {QStringLiteral("解答2"), Kind::Number}};
     for (int i = 1; i <= 10; ++i) c.push_back({QStringLiteral("履歴%1").arg(i), Kind::Text});
     c.push_back({QStringLiteral("正解"), Kind::Mark});
     return c;
@@ -61,7 +59,8 @@ std::optional<QString> Joined(QStringList lines) {
 int WholeNumber(const QString& text, const QString& what, int line) {
   bool ok = false;
   const int value = text.trimmed().toInt(&ok);
-  if (!ok) throw SourceError{line, QStringLiteral("%1 is not a whole number: \"%2\"").arg(what, text)};
+  if (!ok)
+    throw SourceError{line, QStringLiteral("%1 is not a whole number: \"%2\"").arg(what, text)};
   return value;
 }
 
@@ -76,7 +75,8 @@ void Store(QuestionRow& row, const OpenField& field) {
   if (spec.kind == Kind::Mark) {
     row.seikai = value.value_or(QStringLiteral("OFF"));
     if (row.seikai != QLatin1String("ON") && row.seikai != QLatin1String("OFF")) {
-      throw SourceError{field.line, QStringLiteral("正解 must be ON or OFF: \"%1\"").arg(row.seikai)};
+      throw SourceError{field.line,
+                        QStringLiteral("正解 must be ON or OFF: \"%1\"").arg(row.seikai)};
     }
     return;
   }
@@ -117,7 +117,8 @@ std::vector<QuestionRow> Parser::Run(const QString& text) {
   for (int i = 0; i < lines.size(); ++i) {
     QString line = lines[i];
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    const bool escaped = line.startsWith(QLatin1String("@@")) || line.startsWith(QLatin1String("@#"));
+    const bool escaped =
+        line.startsWith(QLatin1String("@@")) || line.startsWith(QLatin1String("@#"));
     if (escaped) {
       TextLine(line.mid(1), i + 1);
     } else if (line.startsWith(QLatin1Char('@'))) {
@@ -141,17 +142,21 @@ void Parser::Directive(const QString& line, int number) {
     row.line = number;
     const auto [it, fresh] = lineOfNo_.emplace(row.no, number);
     if (!fresh) {
-      throw SourceError{number, QStringLiteral("duplicate NO %1 (first at line %2)").arg(row.no).arg(it->second)};
+      throw SourceError{
+          number, QStringLiteral("duplicate NO %1 (first at line %2)").arg(row.no).arg(it->second)};
     }
     rows_.push_back(row);
     setColumns_.clear();
     return;
   }
-  if (rows_.empty()) throw SourceError{number, QStringLiteral("field \"@%1\" before the first \"@NO\"").arg(name)};
+  if (rows_.empty())
+    throw SourceError{number, QStringLiteral("field \"@%1\" before the first \"@NO\"").arg(name)};
   const int column = ColumnIndex(name);
   if (column < 0) throw SourceError{number, QStringLiteral("unknown column \"%1\"").arg(name)};
   if (!setColumns_.insert(column).second) {
-    throw SourceError{number, QStringLiteral("column \"%1\" given twice in NO %2").arg(name).arg(rows_.back().no)};
+    throw SourceError{
+        number,
+        QStringLiteral("column \"%1\" given twice in NO %2").arg(name).arg(rows_.back().no)};
   }
   field_ = OpenField{column, number, rest.isEmpty() ? QStringList() : QStringList{rest}};
 }

@@ -1,16 +1,18 @@
 // zelq_mkdb <out.mdb> <source.txt>...: builds the question database from its
-// readable sources with the program's database password.
+// readable sources with the program's database password (no source gives an
+// empty table).
 
-#include "dbbuild/QuestionSource.h"
-#include "store/dbMod.h"
-
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
-
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <system_error>
+
+#include "dbbuild/QuestionSource.h"
+#include "store/dbMod.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ struct Failure {
 
 QString ReadUtf8(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw Failure{path + QStringLiteral(": ") + file.errorString()};
+  if (!file.open(QIODevice::ReadOnly))
+    throw Failure{path + QStringLiteral(": ") + file.errorString()};
   QStringDecoder decoder(QStringDecoder::Utf8);
   const QString text = decoder.decode(file.readAll());
   if (decoder.hasError()) throw Failure{path + QStringLiteral(": not valid UTF-8")};
@@ -44,7 +47,11 @@ std::vector<zelq::QuestionRow> ReadSources(const QStringList& paths) {
       const auto [it, fresh] = seen.emplace(row.no, Origin{path, row.line});
       if (!fresh) {
         throw Failure{QStringLiteral("%1:%2: duplicate NO %3 (first at %4:%5)")
-                          .arg(path).arg(row.line).arg(row.no).arg(it->second.path).arg(it->second.line)};
+                          .arg(path)
+                          .arg(row.line)
+                          .arg(row.no)
+                          .arg(it->second.path)
+                          .arg(it->second.line)};
       }
       all.push_back(row);
     }
@@ -56,6 +63,7 @@ std::vector<zelq::QuestionRow> ReadSources(const QStringList& paths) {
 // leaves a damaged database in place.
 void Build(const QString& out, const std::vector<zelq::QuestionRow>& rows) {
   const QString temporary = out + QStringLiteral(".tmp");
+  QDir().mkpath(QFileInfo(out).absolutePath());
   QString error;
   if (!zelq::BuildQuestionDatabase(temporary, zelq::DatabasePassword(), rows, &error)) {
     throw Failure{error};
@@ -71,7 +79,7 @@ void Build(const QString& out, const std::vector<zelq::QuestionRow>& rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
+  if (argc < 2) {
     std::fprintf(stderr, "usage: zelq_mkdb <out.mdb> <source.txt>...\n");
     return 2;
   }

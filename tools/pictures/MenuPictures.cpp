@@ -62,6 +62,21 @@ void DrawAnswerSheet(QPainter& p, QRectF sheet) {
   }
 }
 
+// A small pencil leaning beside the count's white field.
+void DrawPencil(QPainter& p, QPointF tip) {
+  p.save();
+  p.translate(tip);
+  p.rotate(-60);
+  p.setPen(QPen(QColor(60, 40, 20), 1));
+  p.setBrush(QColor(250, 200, 60));
+  p.drawRect(QRectF(8, -4, 26, 8));
+  p.setBrush(QColor(240, 220, 180));
+  p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(8, -4), QPointF(8, 4)}));
+  p.setBrush(QColor(230, 120, 130));
+  p.drawRect(QRectF(34, -4, 5, 8));
+  p.restore();
+}
+
 }  // namespace
 
 QImage TitleArtwork() {
@@ -101,7 +116,8 @@ QImage CountBoard() {
   p.drawText(QRectF(4, 12, 152, 26), Qt::AlignCenter, QStringLiteral("残り問題数"));
   p.setPen(QPen(QColor(200, 200, 200), 1));
   p.setBrush(Qt::white);
-  p.drawRect(QRectF(16, 44, 128, 37));
+  p.drawRect(QRectF(14, 44, 105, 37));
+  DrawPencil(p, QPointF(128, 76));
   p.setPen(QColor(250, 250, 230));
   p.setFont(Gothic(12));
   p.drawText(QRectF(4, 88, 152, 20), Qt::AlignCenter, QStringLiteral("選んだ範囲で"));

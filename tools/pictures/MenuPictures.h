@@ -7,6 +7,6 @@
 namespace zelq::pictures {
 
 QImage TitleArtwork();  // 550 x 520
-QImage CountBoard();    // 160 x 150, white field at (16, 44) 128 x 37
+QImage CountBoard();    // 160 x 150, white field at (14, 44) 105 x 37
 
 }  // namespace zelq::pictures

@@ -1,0 +1,156 @@
+// zelq_bench_store: the question store's hot paths on real SQLCipher files.
+//
+// BM_MakeRst             rebuild the question set (genre mode, all genres,
+//                        MSyuMode 0) over a table of N questions, after a
+//                        first rebuild has filled the page cache
+// BM_OpenAndFirstMakeRst open the database and build the first set
+// BM_AnswerWrites        one judged answer: [正解] set through the cursor, then
+//                        RirekiSet, each durable when it returns
+// BM_AnswerWritesWal     the same on a file in WAL mode, for comparison
+// BM_RirekiClear         clear every [正解] of a 2,100-question table
+// BM_OpenDb              open and key the database (start-up)
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+#include "core/AppState.h"
+#include "core/Ui.h"
+#include "dbbuild/QuestionSource.h"
+#include "store/Database.h"
+#include "store/GenreCode.h"
+#include "store/dbMod.h"
+
+namespace zelq {
+namespace {
+
+// Counts what would have been shown; a benchmark reports it as an error.
+class CountingUi : public Ui {
+ public:
+  void MsgBox(const QString& text, const QString&, MsgIcon) override {
+    ++shown;
+    last = text;
+  }
+  bool AskYesNo(const QString&, const QString&) override { return false; }
+  int shown = 0;
+  QString last;
+};
+
+// About 600 bytes of Japanese text per question and explanation.
+QuestionRow RealisticQuestion(int no) {
+  static const QString kStem = QStringLiteral("上腕二頭筋について正しいのはどれか。");
+  static const QString kChoices = QStringLiteral(
+      "\n1．肩関節を伸展する。\n2．筋皮神経に支配される。\n3．前腕を回内する。\n"
+      "4．短頭は烏口突起に起始する。\n5．長頭は関節上結節に起始する。");
+  static const QString kExplanation = QStringLiteral(
+      "解説：上腕二頭筋は筋皮神経に支配され、肘関節の屈曲と前腕の回外に働く。"
+      "短頭は烏口突起、長頭は肩甲骨の関節上結節から起こる。"
+      "肩関節の屈曲にも補助的に働き、二関節筋として肘と肩の両方をまたぐ。"
+      "臨床では肘屈曲位での筋力評価に用いる。");
+  QuestionRow row;
+  row.no = no;
+  row.genre = GenreCodeOf(no % kGenreCount);
+  row.kai = QString::number(29 + no % 7);
+  row.mondai = QStringLiteral("第%1問 ").arg(no) + kStem + kChoices;
+  row.kaisetsu = QString::number(no % 5 + 1) + kExplanation;
+  row.kaito = no % 5 + 1;
+  return row;
+}
+
+// One database file per size and journal mode, built once per run.
+QString DatabaseFile(int questions, bool wal = false) {
+  static QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/zelq_bench_XXXXXX"));
+  static std::map<std::pair<int, bool>, QString> built;
+  const auto key = std::make_pair(questions, wal);
+  if (auto it = built.find(key); it != built.end()) return it->second;
+  std::vector<QuestionRow> rows;
+  for (int no = 1; no <= questions; ++no) rows.push_back(RealisticQuestion(no));
+  const QString path = dir.filePath(QStringLiteral("q%1%2.mdb").arg(questions).arg(wal ? "w" : ""));
+  QString error;
+  if (!BuildQuestionDatabase(path, DatabasePassword(), rows, &error))
+    qFatal("%s", qPrintable(error));
+  if (wal) {
+    Database::Open(path, DatabasePassword())->Execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+  }
+  return built[key] = path;
+}
+
+// An AppState with the database open and the genre-mode options.
+struct Session {
+  explicit Session(const QString& path) {
+    if (!Open_DB(s, ui, path, DatabasePassword())) qFatal("cannot open %s", qPrintable(path));
+    s.JSyuFlag.fill(1);
+    s.MSyuMode = 0;
+  }
+  ~Session() { Close_DB(s, ui); }
+  AppState s;
+  CountingUi ui;
+};
+
+void BM_MakeRst(benchmark::State& state) {
+  const int questions = static_cast<int>(state.range(0));
+  Session session(DatabaseFile(questions));
+  MakeRst(session.s, session.ui);  // the first rebuild decrypts the pages
+  for (auto _ : state) {
+    MakeRst(session.s, session.ui);
+  }
+  // Beyond 32,767 rows every rebuild reports the 16-bit overflow by design.
+  if (questions <= INT16_MAX && session.ui.shown) state.SkipWithError(qPrintable(session.ui.last));
+  const QuestionRow sample = RealisticQuestion(questions);
+  state.counters["text bytes/row"] =
+      static_cast<double>(sample.mondai->toUtf8().size() + sample.kaisetsu->toUtf8().size());
+  state.counters["rows/s"] = benchmark::Counter(static_cast<double>(questions),
+                                                benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_MakeRst)->Arg(2100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Start-up and the first question set: key derivation plus decrypting the
+// table once.
+void BM_OpenAndFirstMakeRst(benchmark::State& state) {
+  const QString path = DatabaseFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    Session session(path);
+    MakeRst(session.s, session.ui);
+  }
+}
+BENCHMARK(BM_OpenAndFirstMakeRst)->Arg(2100)->Unit(benchmark::kMillisecond);
+
+void AnswerWrites(benchmark::State& state, bool wal) {
+  Session session(DatabaseFile(2100, wal));
+  MakeRst(session.s, session.ui);
+  Recordset& rst = *session.s.Rst;
+  for (auto _ : state) {
+    rst.Edit();
+    rst.SetField(QStringLiteral("正解"), QStringLiteral("ON"));
+    rst.Update();
+    RirekiSet(rst, QStringLiteral("○"), session.ui);
+    rst.MoveNext();
+    if (rst.Eof()) rst.MoveFirst();
+  }
+  if (session.ui.shown) state.SkipWithError(qPrintable(session.ui.last));
+}
+void BM_AnswerWrites(benchmark::State& state) { AnswerWrites(state, false); }
+void BM_AnswerWritesWal(benchmark::State& state) { AnswerWrites(state, true); }
+BENCHMARK(BM_AnswerWrites)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AnswerWritesWal)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RirekiClear(benchmark::State& state) {
+  Session session(DatabaseFile(2100));
+  for (auto _ : state) RirekiClear(session.s, session.ui);
+  if (session.ui.shown) state.SkipWithError(qPrintable(session.ui.last));
+}
+BENCHMARK(BM_RirekiClear)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDb(benchmark::State& state) {
+  const QString path = DatabaseFile(2100);
+  for (auto _ : state) benchmark::DoNotOptimize(Database::Open(path, DatabasePassword()));
+}
+BENCHMARK(BM_OpenDb)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zelq
+
+BENCHMARK_MAIN();
