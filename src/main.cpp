@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "core/Services.h"
 #include "platform/LinuxApiMod.h"
+#include "quiz/frmMessage.h"
 #include "screens/QtUi.h"
 #include "screens/WindowKit.h"
 #include "screens/WindowNavigator.h"
@@ -21,6 +22,9 @@ int main(int argc, char* argv[]) {
   zelq::LinuxApiMod api;
   zelq::Random rnd;
   zelq::Services services{ui, api, rnd};
+  ui.dialogs = [&](zelq::Dialog dialog, int argument) {
+    if (dialog == zelq::Dialog::JudgementMessage) zelq::frmMessage::frmShow(state, services, argument);
+  };
   zelq::InstanceLock lock;
 
   if (zelq::Main(state, services, lock, QCoreApplication::applicationDirPath()) !=

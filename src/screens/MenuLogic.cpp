@@ -55,7 +55,7 @@ std::optional<Screen> MenuLogic::cmdMondai_Click(TwipPos pos) {
 }
 
 std::optional<Screen> MenuLogic::cmdMondai_KeyDown(int keyCode, int shift, TwipPos pos) {
-  if (keyCode != kReviewChordKey || shift != (kShiftMask | kCtrlMask)) return std::nullopt;
+  if (keyCode != kReviewChordKey || shift != kChordShift) return std::nullopt;
   if (!FigureVolumeStep()) return std::nullopt;
   s_.SeqMode = -1;
   MakeRst(s_, sv_.ui);

@@ -2,6 +2,7 @@
 // The start screen's state and handlers, without widgets.
 
 #include "core/AppState.h"
+#include "core/Keys.h"
 #include "core/Placement.h"
 #include "core/ScreenNav.h"
 #include "core/Services.h"
@@ -18,10 +19,6 @@ struct MenuView {
   bool rstCountVisible = false;
 };
 
-// Key codes and modifier bits as the key handlers receive them.
-inline constexpr int kShiftMask = 1;
-inline constexpr int kCtrlMask = 2;
-inline constexpr int kAltMask = 4;
 inline constexpr int kReviewChordKey = 'R';
 
 class MenuLogic {

@@ -25,4 +25,8 @@ bool QtUi::AskYesNo(const QString& text, const QString& title) {
   return box.exec() == QMessageBox::Yes;
 }
 
+void QtUi::ShowDialog(Dialog dialog, int argument) {
+  if (dialogs) dialogs(dialog, argument);
+}
+
 }  // namespace zelq

@@ -1,7 +1,7 @@
 #include "screens/WindowKit.h"
 
 #include "core/Numeric.h"
-#include "screens/MenuLogic.h"
+#include "core/Keys.h"
 
 #include <QFile>
 #include <QGuiApplication>

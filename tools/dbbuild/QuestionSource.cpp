@@ -65,14 +65,14 @@ int WholeNumber(const QString& text, const QString& what, int line) {
 }
 
 void Store(QuestionRow& row, const OpenField& field) {
-  const ColumnSpec& spec = Columns()[field.column];
+  const ColumnSpec& column = Columns()[field.column];
   const std::optional<QString> value = Joined(field.lines);
-  if (spec.kind == Kind::Number) {
+  if (column.kind == Kind::Number) {
     auto& target = field.column == ColumnIndex(QStringLiteral("解答")) ? row.kaito : row.kaito2;
-    target = value ? std::optional<int>(WholeNumber(*value, spec.name, field.line)) : std::nullopt;
+    target = value ? std::optional<int>(WholeNumber(*value, column.name, field.line)) : std::nullopt;
     return;
   }
-  if (spec.kind == Kind::Mark) {
+  if (column.kind == Kind::Mark) {
     row.seikai = value.value_or(QStringLiteral("OFF"));
     if (row.seikai != QLatin1String("ON") && row.seikai != QLatin1String("OFF")) {
       throw SourceError{field.line,

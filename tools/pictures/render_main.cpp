@@ -1,17 +1,29 @@
-// zelq_pictures <folder>: draws the program's built-in pictures into <folder>.
-
-#include "pictures/MenuPictures.h"
+// zelq_pictures <folder> [quiz]: draws the start screen's built-in pictures
+// into <folder>, or with "quiz" the quiz screens' JPEG pictures.
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-
 #include <cstdio>
+#include <cstring>
+
+#include "pictures/MenuPictures.h"
+#include "pictures/QuizPictures.h"
+
+namespace {
+
+std::vector<std::pair<QString, QImage>> MenuPictures() {
+  return {{QStringLiteral("title.png"), zelq::pictures::TitleArtwork()},
+          {QStringLiteral("board.png"), zelq::pictures::CountBoard()}};
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zelq_pictures <folder>\n");
+  const bool quiz = argc == 3 && std::strcmp(argv[2], "quiz") == 0;
+  if (argc != 2 && !quiz) {
+    std::fprintf(stderr, "usage: zelq_pictures <folder> [quiz]\n");
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -19,16 +31,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "zelq_pictures: cannot create %s\n", argv[1]);
     return 1;
   }
-  const struct {
-    const char* name;
-    QImage image;
-  } pictures[] = {
-      {"title.png", zelq::pictures::TitleArtwork()},
-      {"board.png", zelq::pictures::CountBoard()},
-  };
-  for (const auto& p : pictures) {
-    if (!p.image.save(out.filePath(QLatin1String(p.name)))) {
-      std::fprintf(stderr, "zelq_pictures: cannot write %s\n", p.name);
+  for (const auto& [name, image] : quiz ? zelq::pictures::QuizPictures() : MenuPictures()) {
+    if (!image.save(out.filePath(name), nullptr, quiz ? 92 : -1)) {
+      std::fprintf(stderr, "zelq_pictures: cannot write %s\n", qPrintable(name));
       return 1;
     }
   }

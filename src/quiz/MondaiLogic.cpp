@@ -1,0 +1,324 @@
+#include "quiz/MondaiLogic.h"
+
+#include "core/ErrorReport.h"
+#include "core/MainMod.h"
+#include "core/Numeric.h"
+#include "core/Random.h"
+#include "core/Ui.h"
+#include "platform/ApiMod.h"
+#include "quiz/Score.h"
+#include "store/Database.h"
+#include "store/dbMod.h"
+
+#include <QFileInfo>
+
+namespace zelq {
+namespace {
+
+const QString kFrmShow = QStringLiteral("frmMondai.frmShow");
+const QString kNextMondai = QStringLiteral("frmMondai.NextMondai");
+const QString kNextRecSet = QStringLiteral("frmMondai.NextRecSet");
+const QString kHantei = QStringLiteral("frmMondai.cmdHantei_Click");
+const QString kKotaeawase = QStringLiteral("frmMondai.Kotaeawase");
+const QString kJanruToI = QStringLiteral("frmMondai.JanruToI");
+const QString kUnload = QStringLiteral("frmMondai.Form_Unload");
+
+const QString kChooseAnswer = QStringLiteral("答えを選択してください。");
+const QString kPickError = QStringLiteral("エラー : frmMondai.NextRecSet");
+const QString kHelpPage = QStringLiteral("menu2.htm");
+const std::array<QString, kChoices> kDigits = {
+    QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４"),
+    QStringLiteral("５")};
+
+const QString kFieldMondai = QStringLiteral("問題");
+const QString kFieldZuhan = QStringLiteral("JPG");
+const QString kFieldKaisetsu = QStringLiteral("解説");
+const QString kFieldKaito = QStringLiteral("解答");
+const QString kFieldKaito2 = QStringLiteral("解答2");
+const QString kFieldSeikai = QStringLiteral("正解");
+
+constexpr char kNeutralPicture[] = "e.jpg";
+constexpr char kRightPicture[] = "e3.jpg";
+constexpr char kWrongPicture[] = "f3.jpg";
+
+constexpr int16_t kNoChoice = -1;
+constexpr int kRandomPickMin = 20;  // smaller genre sets are drilled in order
+
+bool IsFile(const QString& path) { return QFileInfo(path).isFile(); }
+
+// A figure name comes from the database: anything that could reach outside
+// the figure folder is treated as no figure at all.
+bool IsPlainFileName(const QString& name) {
+  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+int16_t AnswerNumber(const QVariant& value) {
+  bool ok = false;
+  const double number = value.toDouble(&ok);
+  if (!ok) throw AppError{13, QStringLiteral("Type mismatch")};
+  return ToInt16(number);
+}
+
+// Where the line running through `from` ends: at its CR LF, or at a lone LF,
+// since the database keeps its texts with LF line ends; else at the end.
+qsizetype LineEnd(const QString& text, qsizetype from) {
+  const qsizetype lf = text.indexOf(QLatin1Char('\n'), from);
+  if (lf < 0) return text.size();
+  return lf > from && text[lf - 1] == QLatin1Char('\r') ? lf - 1 : lf;
+}
+
+// The explanation's gist: what follows its first blank on that line; the
+// whole first line when there is no blank.
+QString ExplanationGist(const QString& text) {
+  const qsizetype blank = text.indexOf(QLatin1Char(' '));
+  const qsizetype from = blank < 0 ? 0 : blank + 1;
+  return text.mid(from, LineEnd(text, from) - from);
+}
+
+}  // namespace
+
+MondaiLogic::MondaiLogic(AppState& s, Services& sv) : s_(s), sv_(sv) {}
+
+Recordset& MondaiLogic::Rst() const {
+  if (!s_.Rst) throw AppError{91, QStringLiteral("Object variable or With block variable not set")};
+  return *s_.Rst;
+}
+
+QString MondaiLogic::Picture(const char* name) const {
+  const QString path = s_.JpgPath + QLatin1String(name);
+  return IsFile(path) ? path : QString();
+}
+
+void MondaiLogic::frmShow() {
+  view_ = MondaiView{};
+  view_.caption = AppTitle;
+  // The first picture is loaded without looking first: a missing one is reported.
+  view_.imgHantei = s_.JpgPath + QLatin1String(kNeutralPicture);
+  if (!IsFile(view_.imgHantei)) ReportError(sv_.ui, {53, QStringLiteral("File not found")}, kFrmShow);
+  SlotNo = 0;
+  RecPos = 1;
+  if (s_.JanruMode == 0 && s_.RstCount >= kRandomPickMin && s_.SeqMode == 0) NextRecSet();
+  BlockLayout(s_.RstCount);
+  BlockNo = 1;
+  RestCnt = s_.RstCount;
+  ViewIdx = 0;
+  SeikaiSum = 0;
+  ClearSlots();
+  NextMondai();
+}
+
+// A block of fewer than ten questions takes the last slots; its empty
+// leading slots count as right answers.
+void MondaiLogic::BlockLayout(int16_t r) {
+  const int16_t questions = r >= kSlots ? int16_t{kSlots} : r;
+  SeikaiCnt = static_cast<int16_t>(kSlots - questions);
+  SlotNo = static_cast<int16_t>(kSlots + 1 - questions);
+}
+
+void MondaiLogic::ClearSlots() {
+  MondaiText.fill(QString());
+  ZuhanFile.fill(QString());
+  KaisetsuText.fill(QString());
+  view_.cmdResult.fill(QString());
+}
+
+void MondaiLogic::NextMondai() {
+  if (!SlotInRange()) return;
+  Step(sv_.ui, kNextMondai, [&] { RestCnt = AddInt16(RestCnt, -1); });
+  const int slot = SlotNo - 1;
+  Step(sv_.ui, kNextMondai, [&] { MondaiText[slot] = Rst().Field(kFieldMondai).toString(); });
+  Step(sv_.ui, kNextMondai, [&] { ZuhanFile[slot] = Rst().Field(kFieldZuhan).toString(); });
+  Step(sv_.ui, kNextMondai, [&] { KaisetsuText[slot] = Rst().Field(kFieldKaisetsu).toString(); });
+  SelNo[slot] = kNoChoice;
+  view_.txtMondai = MondaiText[slot];
+  view_.txtKaito.clear();
+  ZuhanSet(slot);
+  ViewIdx = static_cast<int16_t>(slot);
+  if (const QString neutral = Picture(kNeutralPicture); !neutral.isEmpty()) view_.imgHantei = neutral;
+  ShowSelection(kNoChoice);
+  view_.cmdHantei = kHanteiJudge;
+  Step(sv_.ui, kNextMondai, [&] { view_.lblLSeiseki = PastResults(Rst()); });
+}
+
+void MondaiLogic::ZuhanSet(int slot) {
+  view_.imgMondai.clear();
+  if (s_.ZuhanMode != 0 || !IsPlainFileName(ZuhanFile[slot])) return;
+  const QString path = s_.ZuhanPath + ZuhanFile[slot];
+  if (IsFile(path)) view_.imgMondai = path;
+}
+
+void MondaiLogic::ShowSelection(int16_t sel) {
+  for (int i = 0; i < kChoices; ++i) {
+    view_.cmdSelect[i] = i + 1 == sel ? QStringLiteral("【") + kDigits[i] + QStringLiteral("】")
+                                      : kDigits[i];
+  }
+}
+
+bool MondaiLogic::NextRecSet() {
+  bool ranOut = false;
+  Step(sv_.ui, kNextRecSet, [&] {
+    Recordset& rst = Rst();
+    if (s_.SeqMode == kOn) {  // review wraps around and never runs out
+      rst.MoveNext();
+      if (rst.Eof()) rst.MoveFirst();
+    } else if (s_.RstCount < kRandomPickMin || s_.JanruMode == 1) {
+      rst.MoveNext();
+      ranOut = rst.Eof();
+    } else {
+      ranOut = RandomPick(rst);
+    }
+  });
+  return ranOut;
+}
+
+// Slot k draws one record from the k-th tenth of the set, walking forward.
+bool MondaiLogic::RandomPick(Recordset& rst) {
+  const int tenth = s_.RstCount / kSlots;
+  const double u = sv_.rnd.Next();
+  const int16_t target = ToInt16(u * (tenth - 1) + 1 + double(tenth) * SlotNo);
+  while (RecPos != target) {
+    rst.MoveNext();
+    if (rst.Eof()) {
+      sv_.ui.MsgBox(kPickError, QString(), MsgIcon::None);
+      return true;
+    }
+    ++RecPos;
+  }
+  return false;
+}
+
+void MondaiLogic::cmdSelect_Click(int index) {
+  if (view_.cmdHantei != kHanteiJudge || !SlotInRange() || index < 0 || index >= kChoices) return;
+  SelNo[SlotNo - 1] = static_cast<int16_t>(index + 1);
+  ShowSelection(SelNo[SlotNo - 1]);
+}
+
+MondaiAfter MondaiLogic::cmdHantei_Click(TwipPos pos) {
+  if (view_.cmdHantei == kHanteiJudge) {
+    Judge(pos);
+  } else if (view_.cmdHantei == kHanteiNext) {
+    NextMondai();
+  } else if (view_.cmdHantei == kHanteiNextBlock) {
+    NextBlock();
+  } else if (view_.cmdHantei == kHanteiBack) {
+    return MondaiAfter::Close;
+  }
+  return MondaiAfter::Stay;
+}
+
+void MondaiLogic::Judge(TwipPos pos) {
+  if (!SlotInRange()) return;
+  const int slot = SlotNo - 1;
+  if (SelNo[slot] == kNoChoice) {
+    sv_.ui.Notice(kChooseAnswer);
+    return;
+  }
+  int16_t genre = -1;
+  Step(sv_.ui, kJanruToI, [&] { genre = JanruToI(Rst()); });
+  RecordMark(slot, Kotaeawase(SelNo[slot]), genre);
+  Step(sv_.ui, kHantei, [&] { RirekiSet(Rst(), view_.cmdResult[slot], sv_.ui); });
+  bool over = false;
+  if (SlotNo < kSlots || s_.JanruMode == 1 || s_.SeqMode == kOn) over = NextRecSet();
+  ShowProgress();
+  view_.txtKaito = KaisetsuText[slot];
+  if (SlotNo < kSlots) {
+    ++SlotNo;
+    view_.cmdHantei = kHanteiNext;
+    return;
+  }
+  FinishBlock(pos, over);
+}
+
+// The mark goes onto the slot's button, into the database and into the
+// genre's history; a wrong answer never clears an earlier "ON".
+void MondaiLogic::RecordMark(int slot, bool right, int16_t genre) {
+  const QString& mark = right ? kMarkRight : kMarkWrong;
+  if (const QString picture = Picture(right ? kRightPicture : kWrongPicture); !picture.isEmpty()) {
+    view_.imgHantei = picture;
+  }
+  view_.cmdResult[slot] = mark;
+  if (right) {
+    ++SeikaiCnt;
+    Step(sv_.ui, kHantei, [&] { Rst().Edit(); });
+    Step(sv_.ui, kHantei, [&] { Rst().SetField(kFieldSeikai, QStringLiteral("ON")); });
+    Step(sv_.ui, kHantei, [&] { Rst().Update(); });
+  }
+  if (genre >= 0 && genre < kGenreCount) JanruMarkSet(s_, genre, mark);
+}
+
+void MondaiLogic::ShowProgress() {
+  Step(sv_.ui, kHantei, [&] {
+    const int16_t right = AddInt16(SeikaiCnt, SeikaiSum);
+    const int16_t answered = ToInt16((BlockNo - 1) * double{kSlots} + SlotNo);
+    view_.lblKeika = QStringLiteral("%1 / %2").arg(right).arg(answered);
+  });
+}
+
+void MondaiLogic::FinishBlock(TwipPos pos, bool over) {
+  Step(sv_.ui, kHantei, [&] { JikeiChartSet(s_, SeikaiCnt); });
+  if (s_.JanruMode == 0 && s_.SeqMode == 0) over = true;  // a genre drill is one block
+  if (!over) {
+    Step(sv_.ui, kHantei, [&] { BlockNo = AddInt16(BlockNo, 1); });
+    view_.cmdHantei = kHanteiNextBlock;
+    return;
+  }
+  if (s_.JanruMode == 0) {
+    StorePosition(s_, pos, sv_.ui, kHantei);
+    sv_.ui.ShowDialog(Dialog::JudgementMessage, SeikaiCnt);
+  }
+  view_.cmdHantei = kHanteiBack;
+}
+
+void MondaiLogic::NextBlock() {
+  Step(sv_.ui, kHantei, [&] { SeikaiSum = AddInt16(SeikaiSum, SeikaiCnt); });
+  // Sequential review wraps around the set without end: once every question
+  // has been presented the count starts over, so a block never comes up empty.
+  if (s_.SeqMode == kOn && RestCnt <= 0) RestCnt = s_.RstCount;
+  BlockLayout(RestCnt);
+  ClearSlots();
+  NextMondai();
+}
+
+bool MondaiLogic::Kotaeawase(int16_t sel) {
+  bool found = false;
+  int16_t a1 = 0;
+  int16_t a2 = 0;
+  ReadAnswer(kFieldKaito, a1, found);
+  ReadAnswer(kFieldKaito2, a2, found);
+  return sel == a1 || sel == a2 || !found;
+}
+
+// An answer that is there but no number is reported and matches no choice,
+// yet it still counts as recorded.
+void MondaiLogic::ReadAnswer(const QString& field, int16_t& answer, bool& found) {
+  QVariant value;
+  const bool read = Step(sv_.ui, kKotaeawase, [&] { value = Rst().Field(field); });
+  if (read && value.isNull()) return;
+  found = true;
+  if (read) Step(sv_.ui, kKotaeawase, [&] { answer = AnswerNumber(value); });
+}
+
+void MondaiLogic::cmdHantei_KeyDown(int keyCode, int shift) {
+  if (keyCode != kExplanationChordKey || shift != kChordShift) return;
+  if (view_.cmdHantei != kHanteiJudge || !SlotInRange()) return;
+  sv_.ui.Notice(ExplanationGist(KaisetsuText[SlotNo - 1]));
+}
+
+void MondaiLogic::cmdResult_Click(int idx) {
+  if (idx < 0 || idx >= kSlots) return;
+  if (view_.cmdResult[idx].isEmpty() || view_.cmdHantei == kHanteiJudge) return;
+  view_.txtMondai = MondaiText[idx];
+  view_.txtKaito = KaisetsuText[idx];
+  ZuhanSet(idx);
+  ViewIdx = static_cast<int16_t>(idx);
+  view_.lblLSeiseki.clear();
+  if (const QString neutral = Picture(kNeutralPicture); !neutral.isEmpty()) view_.imgHantei = neutral;
+  ShowSelection(SelNo[idx]);
+}
+
+void MondaiLogic::cmdHelp_Click() { sv_.api.Helpfile(s_.HtmlPath + kHelpPage); }
+
+void MondaiLogic::Form_Unload(TwipPos pos) { StorePosition(s_, pos, sv_.ui, kUnload); }
+
+}  // namespace zelq

@@ -1,0 +1,45 @@
+#include "quiz/frmMessage.h"
+
+#include <QEvent>
+#include <QLabel>
+
+#include "core/Placement.h"
+#include "quiz/MessageLogic.h"
+#include "screens/WindowKit.h"
+
+namespace zelq {
+
+namespace {
+
+const TwipRect kClientArea{0, 0, 9150, 1650};
+
+}  // namespace
+
+frmMessage::frmMessage() {
+  setObjectName(QStringLiteral("frmMessage"));
+  setWindowTitle(QStringLiteral("判定メッセージ"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  SetFixedClientSize(this, kClientArea.width, kClientArea.height);
+  SetBackground(this, Qt::white);
+  imgMessage = AddPicture(this, "imgMessage", QString(), kClientArea);
+  imgMessage->installEventFilter(this);
+}
+
+void frmMessage::frmShow(AppState& s, Services& sv, int scnt) {
+  frmMessage form;
+  const QString picture = endMessageGet(s, sv.rnd, scnt);
+  if (!picture.isEmpty()) form.imgMessage->setPixmap(QPixmap(picture));
+  if (const auto at = DialogPixels(s, kMessageOffsetLeft, kMessageOffsetTop, sv.ui,
+                                   QStringLiteral("frmMessage.frmShow")))
+    form.move(*at);
+  form.exec();
+}
+
+// A click on the picture closes the window.
+bool frmMessage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == imgMessage && event->type() == QEvent::MouseButtonPress) close();
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace zelq

@@ -1,0 +1,211 @@
+#include "quiz/frmMondai.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "screens/WindowKit.h"
+
+namespace zelq {
+
+namespace {
+
+const QColor kGreen(128, 255, 128);
+const QColor kGrey(192, 192, 192);
+const char* const kShown = "shown";  // what a pane or picture shows now
+
+QLabel* AddBackdrop(QWidget* parent, const char* name, TwipRect r, const QColor& colour) {
+  QLabel* l = AddLabel(parent, name, r);
+  SetBackground(l, colour);
+  return l;
+}
+
+// A read-only pane: selectable with the mouse, never reached with Tab.
+QPlainTextEdit* AddPane(QWidget* parent, const char* name, TwipRect r) {
+  auto* pane = new QPlainTextEdit(parent);
+  pane->setObjectName(QLatin1String(name));
+  pane->setReadOnly(true);
+  pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  pane->setTabChangesFocus(true);
+  pane->setFocusPolicy(Qt::ClickFocus);
+  pane->setFont(PointFont(11));
+  Place(pane, r);
+  return pane;
+}
+
+// Texts and pictures are set only when they change: the reader keeps the
+// scroll position while answering, and files are not read again.
+void ShowText(QPlainTextEdit* pane, const QString& text) {
+  if (pane->property(kShown) == QVariant(text)) return;
+  pane->setProperty(kShown, text);
+  pane->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void ShowPicture(QLabel* img, const QString& file) {
+  if (img->property(kShown) == QVariant(file)) return;
+  img->setProperty(kShown, file);
+  if (file.isEmpty())
+    img->clear();
+  else
+    img->setPixmap(QPixmap(file));
+}
+
+}  // namespace
+
+frmMondai::frmMondai(AppState& s, Services& sv, ScreenNav& nav)
+    : ui_(sv.ui, *this), sv_{ui_, sv.api, sv.rnd}, logic_(s, sv_), nav_(nav) {
+  setObjectName(QStringLiteral("frmMondai"));
+  SetUpMainScreen(this, kGreen);
+  CreateQuestionArea();
+  CreateAnswerArea();
+  CreateBottomRow();
+  Connect();
+}
+
+void frmMondai::CreateQuestionArea() {
+  Label1 = AddLabel(this, "Label1", {360, 180, 1215, 255});
+  Label1->setText(QStringLiteral("◆問題文"));
+  Frame1 = new QGroupBox(QStringLiteral("過去の成績"), this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Place(Frame1, {7440, 0, 1695, 540});
+  SetBackground(Frame1, kGreen);
+  // The title sits in the frame's top line, leaving the room below to the label.
+  Frame1->setFont(PointFont(9));
+  Frame1->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid gray; margin-top: 7px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+  lblLSeiseki = AddBackdrop(Frame1, "lblLSeiseki", {600, 225, 855, 255}, kGreen);
+  txtMondai = AddPane(this, "txtMondai", {240, 570, 9135, 4560});
+  Label2 = AddLabel(this, "Label2", {360, 5280, 1095, 255});
+  Label2->setText(QStringLiteral("◇解説文"));
+  txtKaito = AddPane(this, "txtKaito", {240, 5640, 9135, 1815});
+}
+
+void frmMondai::CreateAnswerArea() {
+  Label4 = AddBackdrop(this, "Label4", {9720, 480, 1515, 1995}, kGrey);
+  for (int i = 0; i < kChoices; ++i) {
+    const QByteArray name = "cmdSelect" + QByteArray::number(i);
+    cmdSelect[i] = AddButton(this, name.constData(), QString(QChar(0xFF11 + i)),
+                             {9825, 585 + 360 * i, 1335, 375});
+  }
+  cmdHantei = AddButton(this, "cmdHantei", kHanteiJudge, {9825, 2745, 1335, 435});
+  imgHantei = AddPicture(this, "imgHantei", QString(), {9720, 3600, 1545, 1545});
+  imgMondai = AddPicture(this, "imgMondai", QString(), {9720, 5640, 1545, 1545});
+}
+
+void frmMondai::CreateBottomRow() {
+  Label3 = AddBackdrop(this, "Label3", {480, 7560, 6765, 435}, Qt::black);
+  lblKeika = AddBackdrop(this, "lblKeika", {720, 7635, 1395, 315}, Qt::black);
+  QPalette white = lblKeika->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  lblKeika->setPalette(white);
+  lblKeika->setAlignment(Qt::AlignCenter);
+  for (int i = 0; i < kSlots; ++i) {
+    const QByteArray name = "cmdResult" + QByteArray::number(i);
+    cmdResult[i] = AddButton(this, name.constData(), QString(), {2280 + 480 * i, 7620, 480, 330});
+  }
+  cmdHelp = AddButton(this, "cmdHelp", QStringLiteral("ヘルプ"), {8400, 7560, 1335, 435});
+  cmdStop = AddButton(this, "cmdStop", QStringLiteral("メニュー"), {9960, 7560, 1335, 435});
+}
+
+void frmMondai::Connect() {
+  for (int i = 0; i < kChoices; ++i)
+    connect(cmdSelect[i], &QPushButton::clicked, this, [this, i] {
+      logic_.cmdSelect_Click(i);
+      Render();
+    });
+  connect(cmdHantei, &QPushButton::clicked, this, [this] { Hantei(); });
+  cmdHantei->installEventFilter(this);
+  for (int i = 0; i < kSlots; ++i)
+    connect(cmdResult[i], &QPushButton::clicked, this, [this, i] {
+      logic_.cmdResult_Click(i);
+      Render();
+    });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] {
+    logic_.cmdHelp_Click();
+    Render();
+  });
+  connect(cmdStop, &QPushButton::clicked, this, &QWidget::close);
+
+  // cmdStop first, then the answers, the judge button, help and the marks.
+  QWidget* previous = cmdStop;
+  auto chain = [&previous](QWidget* next) {
+    setTabOrder(previous, next);
+    previous = next;
+  };
+  for (QPushButton* b : cmdSelect) chain(b);
+  chain(cmdHantei);
+  chain(cmdHelp);
+  for (QPushButton* b : cmdResult) chain(b);
+}
+
+frmMondai* frmMondai::frmShow(AppState& s, Services& sv, ScreenNav& nav) {
+  auto* form = new frmMondai(s, sv, nav);
+  form->move(MainScreenPixels(s));
+  form->logic_.frmShow();
+  form->Render();
+  form->show();
+  form->cmdStop->setFocus();
+  return form;
+}
+
+void frmMondai::Render() {
+  const MondaiView& v = logic_.View();
+  setWindowTitle(v.caption);
+  ShowText(txtMondai, v.txtMondai);
+  ShowText(txtKaito, v.txtKaito);
+  ShowPicture(imgHantei, v.imgHantei);
+  ShowPicture(imgMondai, v.imgMondai);
+  for (int i = 0; i < kChoices; ++i) cmdSelect[i]->setText(v.cmdSelect[i]);
+  cmdHantei->setText(v.cmdHantei);
+  lblLSeiseki->setText(v.lblLSeiseki);
+  lblKeika->setText(v.lblKeika);
+  for (int i = 0; i < kSlots; ++i) cmdResult[i]->setText(v.cmdResult[i]);
+}
+
+// The judge button ends the drill with "戻る"; otherwise the screen stays.
+void frmMondai::Hantei() {
+  if (logic_.cmdHantei_Click(Position()) == MondaiAfter::Close)
+    close();
+  else
+    Render();
+}
+
+TwipPos frmMondai::Position() const { return PixelsToTwips(pos()); }
+
+// Runs however the window closes, and never refuses: the start screen returns.
+void frmMondai::closeEvent(QCloseEvent* event) {
+  logic_.Form_Unload(Position());
+  nav_.Show(Screen::Menu);
+  event->accept();
+}
+
+bool frmMondai::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cmdHantei && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    logic_.cmdHantei_KeyDown(key->key(), ShiftBits(key->modifiers()));
+    Render();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmMondai::RenderFirstUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {
+  form_.Render();
+  ui_.MsgBox(text, title, icon);
+}
+
+bool frmMondai::RenderFirstUi::AskYesNo(const QString& text, const QString& title) {
+  form_.Render();
+  return ui_.AskYesNo(text, title);
+}
+
+void frmMondai::RenderFirstUi::ShowDialog(Dialog dialog, int argument) {
+  form_.Render();
+  ui_.ShowDialog(dialog, argument);
+}
+
+}  // namespace zelq
