@@ -46,13 +46,6 @@ constexpr int kRandomPickMin = 20;  // smaller genre sets are drilled in order
 
 bool IsFile(const QString& path) { return QFileInfo(path).isFile(); }
 
-// A figure name comes from the database: anything that could reach outside
-// the figure folder is treated as no figure at all.
-bool IsPlainFileName(const QString& name) {
-  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 int16_t AnswerNumber(const QVariant& value) {
   bool ok = false;
   const double number = value.toDouble(&ok);
@@ -124,6 +117,7 @@ void MondaiLogic::ClearSlots() {
 }
 
 void MondaiLogic::NextMondai() {
+  ZuhanfrmKill();
   if (!SlotInRange()) return;
   Step(sv_.ui, kNextMondai, [&] { RestCnt = AddInt16(RestCnt, -1); });
   const int slot = SlotNo - 1;
@@ -139,13 +133,6 @@ void MondaiLogic::NextMondai() {
   ShowSelection(kNoChoice);
   view_.cmdHantei = kHanteiJudge;
   Step(sv_.ui, kNextMondai, [&] { view_.lblLSeiseki = PastResults(Rst()); });
-}
-
-void MondaiLogic::ZuhanSet(int slot) {
-  view_.imgMondai.clear();
-  if (s_.ZuhanMode != 0 || !IsPlainFileName(ZuhanFile[slot])) return;
-  const QString path = s_.ZuhanPath + ZuhanFile[slot];
-  if (IsFile(path)) view_.imgMondai = path;
 }
 
 void MondaiLogic::ShowSelection(int16_t sel) {
@@ -308,6 +295,7 @@ void MondaiLogic::cmdHantei_KeyDown(int keyCode, int shift) {
 void MondaiLogic::cmdResult_Click(int idx) {
   if (idx < 0 || idx >= kSlots) return;
   if (view_.cmdResult[idx].isEmpty() || view_.cmdHantei == kHanteiJudge) return;
+  ZuhanfrmKill();
   view_.txtMondai = MondaiText[idx];
   view_.txtKaito = KaisetsuText[idx];
   ZuhanSet(idx);
@@ -319,6 +307,9 @@ void MondaiLogic::cmdResult_Click(int idx) {
 
 void MondaiLogic::cmdHelp_Click() { sv_.api.Helpfile(s_.HtmlPath + kHelpPage); }
 
-void MondaiLogic::Form_Unload(TwipPos pos) { StorePosition(s_, pos, sv_.ui, kUnload); }
+void MondaiLogic::Form_Unload(TwipPos pos) {
+  StorePosition(s_, pos, sv_.ui, kUnload);
+  ZuhanfrmKill();
+}
 
 }  // namespace zelq

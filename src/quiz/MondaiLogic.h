@@ -11,6 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace zelq {
 
@@ -27,6 +30,22 @@ inline const QString kHanteiBack = QStringLiteral("戻る");
 
 inline constexpr int kExplanationChordKey = 'K';
 
+// Where the enlarged figure opens: this far right of and below the quiz
+// screen's top-left corner, in twips.
+inline constexpr int kZuhanOffsetLeft = 4680;
+inline constexpr int kZuhanOffsetTop = 4200;
+
+// An enlarged figure to open: the picture file and the window's outer
+// top-left corner in twips.
+struct FigureWindow {
+  QString path;
+  TwipPos at;
+};
+
+// Whether a figure file holds a picture that can be shown. Reading pictures
+// is the window layer's business; without a check every existing file counts.
+using PictureCheck = std::function<bool(const QString& path)>;
+
 // What the quiz screen shows; the widget copies it onto its controls.
 struct MondaiView {
   QString caption;
@@ -34,6 +53,7 @@ struct MondaiView {
   QString txtKaito;
   QString imgHantei;  // picture file shown in imgHantei; "" = none loaded yet
   QString imgMondai;  // figure thumbnail file; "" = empty
+  bool zuhanOpen = false;  // false: the enlarged figure, if open, is closed
   std::array<QString, kChoices> cmdSelect;
   QString cmdHantei;
   QString lblLSeiseki;
@@ -49,6 +69,7 @@ class MondaiLogic {
   MondaiLogic(AppState& s, Services& sv);
 
   const MondaiView& View() const { return view_; }
+  void SetPictureCheck(PictureCheck check) { readable_ = std::move(check); }
 
   // Sets up a new drill over s.Rst (open, on its first or chosen record).
   void frmShow();
@@ -62,7 +83,12 @@ class MondaiLogic {
   void cmdHantei_KeyDown(int keyCode, int shift);
   void cmdResult_Click(int idx);
   void cmdHelp_Click();
-  // Runs however the window closes: stores its position.
+  // `pos`: the window's top-left corner. The figure of the slot on display
+  // to open, if it has one that can be shown.
+  std::optional<FigureWindow> imgMondai_Click(TwipPos pos);
+  // Closes the enlarged figure (the view says so).
+  void ZuhanfrmKill();
+  // Runs however the window closes: stores its position, closes the figure.
   void Form_Unload(TwipPos pos);
 
   bool Kotaeawase(int16_t sel);
@@ -84,6 +110,7 @@ class MondaiLogic {
   void BlockLayout(int16_t r);
   void ClearSlots();
   void ZuhanSet(int slot);
+  QString FigurePath(int slot) const;  // "" when the slot shows no figure
   void Judge(TwipPos pos);
   void ShowSelection(int16_t sel);
   QString Picture(const char* name) const;  // JpgPath + name when it exists
@@ -99,6 +126,7 @@ class MondaiLogic {
 
   AppState& s_;
   Services& sv_;
+  PictureCheck readable_;
   MondaiView view_;
 };
 

@@ -4,10 +4,13 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "quiz/FigureReader.h"
+#include "quiz/frmZuhan.h"
 #include "screens/WindowKit.h"
 
 namespace zelq {
@@ -45,13 +48,14 @@ void ShowText(QPlainTextEdit* pane, const QString& text) {
   pane->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void ShowPicture(QLabel* img, const QString& file) {
+// Figures come from outside the program and are read with care.
+void ShowPicture(QLabel* img, const QString& file, bool figure = false) {
   if (img->property(kShown) == QVariant(file)) return;
   img->setProperty(kShown, file);
   if (file.isEmpty())
     img->clear();
   else
-    img->setPixmap(QPixmap(file));
+    img->setPixmap(figure ? QPixmap::fromImage(ReadFigure(file)) : QPixmap(file));
 }
 
 }  // namespace
@@ -59,6 +63,7 @@ void ShowPicture(QLabel* img, const QString& file) {
 frmMondai::frmMondai(AppState& s, Services& sv, ScreenNav& nav)
     : ui_(sv.ui, *this), sv_{ui_, sv.api, sv.rnd}, logic_(s, sv_), nav_(nav) {
   setObjectName(QStringLiteral("frmMondai"));
+  logic_.SetPictureCheck(&IsReadableFigure);
   SetUpMainScreen(this, kGreen);
   CreateQuestionArea();
   CreateAnswerArea();
@@ -120,6 +125,7 @@ void frmMondai::Connect() {
     });
   connect(cmdHantei, &QPushButton::clicked, this, [this] { Hantei(); });
   cmdHantei->installEventFilter(this);
+  imgMondai->installEventFilter(this);
   for (int i = 0; i < kSlots; ++i)
     connect(cmdResult[i], &QPushButton::clicked, this, [this, i] {
       logic_.cmdResult_Click(i);
@@ -146,6 +152,7 @@ void frmMondai::Connect() {
 frmMondai* frmMondai::frmShow(AppState& s, Services& sv, ScreenNav& nav) {
   auto* form = new frmMondai(s, sv, nav);
   form->move(MainScreenPixels(s));
+  form->guard_.SubClass(form->txtMondai, form->txtKaito);
   form->logic_.frmShow();
   form->Render();
   form->show();
@@ -159,7 +166,8 @@ void frmMondai::Render() {
   ShowText(txtMondai, v.txtMondai);
   ShowText(txtKaito, v.txtKaito);
   ShowPicture(imgHantei, v.imgHantei);
-  ShowPicture(imgMondai, v.imgMondai);
+  ShowPicture(imgMondai, v.imgMondai, true);
+  if (!v.zuhanOpen) frmZuhan::ZuhanfrmKill(this);
   for (int i = 0; i < kChoices; ++i) cmdSelect[i]->setText(v.cmdSelect[i]);
   cmdHantei->setText(v.cmdHantei);
   lblLSeiseki->setText(v.lblLSeiseki);
@@ -175,12 +183,19 @@ void frmMondai::Hantei() {
     Render();
 }
 
+void frmMondai::imgMondai_Click() {
+  if (const auto figure = logic_.imgMondai_Click(Position()))
+    frmZuhan::frmShow(this, figure->path, figure->at.left, figure->at.top);
+}
+
 TwipPos frmMondai::Position() const { return PixelsToTwips(pos()); }
 
 // Runs however the window closes, and never refuses: the start screen returns.
 void frmMondai::closeEvent(QCloseEvent* event) {
   logic_.Form_Unload(Position());
   nav_.Show(Screen::Menu);
+  guard_.UnSubClass(txtMondai, txtKaito);
+  Render();  // the figure closes last
   event->accept();
 }
 
@@ -190,6 +205,9 @@ bool frmMondai::eventFilter(QObject* watched, QEvent* event) {
     logic_.cmdHantei_KeyDown(key->key(), ShiftBits(key->modifiers()));
     Render();
   }
+  if (watched == imgMondai && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    imgMondai_Click();
   return QWidget::eventFilter(watched, event);
 }
 

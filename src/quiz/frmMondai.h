@@ -7,6 +7,7 @@
 #include "core/ScreenNav.h"
 #include "core/Ui.h"
 #include "quiz/MondaiLogic.h"
+#include "quiz/PaneGuard.h"
 
 class QGroupBox;
 class QLabel;
@@ -50,12 +51,14 @@ class frmMondai : public QWidget {
   void Connect();
   void Render();
   void Hantei();
+  void imgMondai_Click();
   TwipPos Position() const;
 
   RenderFirstUi ui_;
   Services sv_;
   MondaiLogic logic_;
   ScreenNav& nav_;
+  PaneGuard guard_;
 
   QLabel* Label1 = nullptr;
   QGroupBox* Frame1 = nullptr;

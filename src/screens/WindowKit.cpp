@@ -4,6 +4,7 @@
 #include "core/Keys.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
@@ -55,6 +56,25 @@ QLabel* AddPicture(QWidget* parent, const char* name, const QString& file, TwipR
   l->setScaledContents(true);
   if (QFile::exists(file)) l->setPixmap(QPixmap(file));
   return l;
+}
+
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, TwipRect r) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(QLatin1String(name));
+  frame->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid gray; margin-top: 7px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+  Place(frame, r);
+  return frame;
+}
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::WindowText, colour);
+    p.setColor(group, QPalette::ButtonText, colour);
+  }
+  w->setPalette(p);
 }
 
 void ApplyProgramFont() { QGuiApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 10)); }

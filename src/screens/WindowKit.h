@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -32,6 +33,12 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
 QLabel* AddLabel(QWidget* parent, const char* name, TwipRect r);
 // A picture stretched to the control; a missing file leaves it empty.
 QLabel* AddPicture(QWidget* parent, const char* name, const QString& file, TwipRect r);
+// A frame with its caption in the top line; its controls are placed
+// relative to its top-left corner.
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, TwipRect r);
+
+// The text colour of a control while it is enabled; disabled, it greys as usual.
+void SetTextColour(QWidget* w, const QColor& colour);
 
 // Makes IPAPGothic the font of every window.
 void ApplyProgramFont();

@@ -1,7 +1,12 @@
 #include "screens/WindowNavigator.h"
 
+#include "charts/frmJanruCH.h"
+#include "charts/frmJikeiCH.h"
 #include "quiz/frmMondai.h"
+#include "quiz/frmShitei.h"
 #include "screens/frmMenu.h"
+#include "screens/frmOption.h"
+#include "screens/frmVersion.h"
 
 namespace zelq {
 
@@ -12,6 +17,22 @@ bool WindowNavigator::Show(Screen screen) {
       return true;
     case Screen::Quiz:
       frmMondai::frmShow(s_, sv_, *this);
+      return true;
+    case Screen::SequentialReview:  // the start-number dialog, then the drill from there
+      frmShitei::frmShow(s_, sv_);
+      frmMondai::frmShow(s_, sv_, *this);
+      return true;
+    case Screen::JanruChart:
+      frmJanruCH::frmShow(s_, sv_, *this);
+      return true;
+    case Screen::JikeiChart:
+      frmJikeiCH::frmShow(s_, sv_, *this);
+      return true;
+    case Screen::Options:
+      frmOption::frmShow(s_, sv_, *this);
+      return true;
+    case Screen::Version:  // modal: returns when the dialog has closed
+      frmVersion::frmShow(s_, sv_);
       return true;
     default:
       return false;  // the remaining windows arrive with their own subsystems

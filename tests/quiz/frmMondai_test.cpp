@@ -21,6 +21,7 @@
 #include "store/dbMod.h"
 #include "support/ProgramFolder.h"
 #include "support/Screenshot.h"
+#include "QuizWindows.h"
 
 namespace zelq::test {
 
@@ -35,17 +36,6 @@ std::vector<QuestionRow> TwelveQuestions() {
   return rows;
 }
 
-template <class W = QWidget>
-W* Child(QWidget* form, const QByteArray& name) {
-  W* w = form->findChild<W*>(QLatin1String(name));
-  if (!w) qFatal("no control %s", name.constData());
-  return w;
-}
-
-void Click(QWidget* form, const QByteArray& name) {
-  QTest::mouseClick(Child(form, name), Qt::LeftButton);
-}
-
 QString Caption(QWidget* form, const QByteArray& name) {
   return Child<QPushButton>(form, name)->text();
 }
@@ -54,43 +44,15 @@ QImage PictureOf(QWidget* form, const QByteArray& name) {
   return Child<QLabel>(form, name)->pixmap().toImage();
 }
 
-template <class W>
-W* OpenWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* form = qobject_cast<W*>(w); form && form->isVisible()) return form;
-  return nullptr;
-}
-
 }  // namespace
 
 class frmMondaiTest : public QObject {
   Q_OBJECT
 
-  // A started program with the figure-free K1 set, the start screen open at
-  // (100, 80) and the quiz screen's pictures in its jpg folder.
-  struct Run {
-    Run() : pf(TwelveQuestions()) {
-      if (pf.Start() != StartResult::ShowMenu) qFatal("start-up failed");
-      pf.state.ZuhanMode = 1;
-      pf.state.FormLeft = 1500;
-      pf.state.FormTop = 1200;
-      QDir().mkpath(pf.Path("jpg"));
-      for (const auto& [name, image] : pictures::QuizPictures()) image.save(pf.Path("jpg/" + name));
-      frmMenu::frmShow(pf.state, pf.services, nav);
-    }
-    ~Run() {  // without closing: closing would hand over to the next window
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<frmMenu*>(w) || qobject_cast<frmMondai*>(w)) delete w;
-    }
-    frmMondai* StartDrill() {
-      Click(OpenWindow<frmMenu>(), "cmdMondai");
-      return OpenWindow<frmMondai>();
-    }
+  // The figure-free K1 set of twelve questions.
+  struct Run : QuizRun {
+    Run() : QuizRun(TwelveQuestions()) {}
     QImage Picture(const char* name) const { return QImage(pf.Path("jpg/") + QLatin1String(name)); }
-    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    ProgramFolder pf;
-    WindowNavigator nav{pf.state, pf.services};
   };
 
   // Chooses `choice` for the waiting question and judges it.

@@ -1,5 +1,6 @@
-// zelq_pictures <folder> [quiz]: draws the start screen's built-in pictures
-// into <folder>, or with "quiz" the quiz screens' JPEG pictures.
+// zelq_pictures <folder> [quiz|charts]: draws the start screen's built-in
+// pictures into <folder>, with "quiz" the quiz screens' JPEG pictures, with
+// "charts" the backgrounds of the result charts.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "pictures/ChartPictures.h"
 #include "pictures/MenuPictures.h"
 #include "pictures/QuizPictures.h"
 
@@ -22,8 +24,9 @@ std::vector<std::pair<QString, QImage>> MenuPictures() {
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   const bool quiz = argc == 3 && std::strcmp(argv[2], "quiz") == 0;
-  if (argc != 2 && !quiz) {
-    std::fprintf(stderr, "usage: zelq_pictures <folder> [quiz]\n");
+  const bool charts = argc == 3 && std::strcmp(argv[2], "charts") == 0;
+  if (argc != 2 && !quiz && !charts) {
+    std::fprintf(stderr, "usage: zelq_pictures <folder> [quiz|charts]\n");
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -31,7 +34,10 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "zelq_pictures: cannot create %s\n", argv[1]);
     return 1;
   }
-  for (const auto& [name, image] : quiz ? zelq::pictures::QuizPictures() : MenuPictures()) {
+  const auto pictures = quiz     ? zelq::pictures::QuizPictures()
+                        : charts ? zelq::pictures::ChartPictures()
+                                 : MenuPictures();
+  for (const auto& [name, image] : pictures) {
     if (!image.save(out.filePath(name), nullptr, quiz ? 92 : -1)) {
       std::fprintf(stderr, "zelq_pictures: cannot write %s\n", qPrintable(name));
       return 1;

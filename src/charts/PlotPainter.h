@@ -1,0 +1,22 @@
+#pragma once
+// Paints a chart's plot once onto a picture that its control keeps showing.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QSize>
+#include <QTransform>
+
+#include "charts/ChartPlot.h"
+
+namespace zelq {
+
+// Maps the plot's user coordinates onto a picture of `pixels`.
+QTransform UserTransform(const UserScale& scale, QSize pixels);
+
+// The picture: `background` everywhere, then the items in order, without
+// antialiasing for lines and boxes; lines keep their width in pixels under
+// the transform, and text is written in `font`.
+QImage PaintPlot(const Plot& plot, QSize pixels, const QColor& background, const QFont& font = {});
+
+}  // namespace zelq

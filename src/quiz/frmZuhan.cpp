@@ -1,0 +1,56 @@
+#include "quiz/frmZuhan.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "core/Numeric.h"
+#include "quiz/FigureReader.h"
+
+namespace zelq {
+
+// A window of its owner, so that it stays over the quiz screen and goes with
+// it; closing only hides it, and the next figure uses it again.
+frmZuhan::frmZuhan(QWidget* owner) : QWidget(owner) {
+  setObjectName(QStringLiteral("frmZuhan"));
+  setWindowTitle(kZuhanCaption);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  imgZuhan = new QLabel(this);
+  imgZuhan->setObjectName(QStringLiteral("imgZuhan"));
+  imgZuhan->installEventFilter(this);
+}
+
+frmZuhan* frmZuhan::Find(QWidget* owner) {
+  return owner->findChild<frmZuhan*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The client area is exactly the picture; the window system adds the frame
+// around it, so the outer corner is where the window is moved to.
+void frmZuhan::frmShow(QWidget* owner, const QString& gname, double fx, double fy) {
+  const QImage picture = ReadFigure(gname);
+  frmZuhan* form = Find(owner);
+  if (picture.isNull()) {
+    if (form) form->close();
+    return;
+  }
+  if (!form) form = new frmZuhan(owner);
+  form->imgZuhan->setPixmap(QPixmap::fromImage(picture));
+  form->imgZuhan->setGeometry(0, 0, picture.width(), picture.height());
+  form->setFixedSize(picture.size());
+  form->move(Tw(static_cast<int>(fx)), Tw(static_cast<int>(fy)));
+  form->show();
+}
+
+void frmZuhan::ZuhanfrmKill(QWidget* owner) {
+  if (frmZuhan* form = Find(owner); form && form->isVisible()) form->close();
+}
+
+bool frmZuhan::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == imgZuhan && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    close();
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace zelq

@@ -1,0 +1,36 @@
+#pragma once
+// The enlarged-figure window: a figure of the quiz screen at its own size,
+// beside the quiz screen; a click on the picture closes it.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace zelq {
+
+inline const QString kZuhanCaption = QStringLiteral("図");
+
+class frmZuhan : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmZuhan(QWidget* owner);
+
+  // Shows the picture `gname` with the window's outer top-left corner at
+  // (fx, fy) twips and returns at once. The owner has one such window: an
+  // open one is loaded and moved again. A file that reads as no picture
+  // shows no window.
+  static void frmShow(QWidget* owner, const QString& gname, double fx, double fy);
+  // Closes the owner's figure window if it is open.
+  static void ZuhanfrmKill(QWidget* owner);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  static frmZuhan* Find(QWidget* owner);
+
+  QLabel* imgZuhan = nullptr;
+};
+
+}  // namespace zelq

@@ -1,0 +1,15 @@
+#include "screens/VersionLogic.h"
+
+#include "core/MainMod.h"
+#include "core/Placement.h"
+
+namespace zelq {
+
+VersionView VersionShow(const AppState& s, Ui& ui) {
+  VersionView view;
+  view.at = DialogPixels(s, kDialogOffset, kDialogOffset, ui, QStringLiteral("frmVersion.frmShow"));
+  view.label1 = AppTitle;
+  return view;
+}
+
+}  // namespace zelq

@@ -1,0 +1,107 @@
+// The quiz screen's figures as the drill decides them: which slots show a
+// thumbnail, what a click on it opens and where, and when the enlarged
+// figure closes.
+
+#include "QuizProgram.h"
+#include "platform/QStringPrinter.h"
+
+namespace zelq::test {
+namespace {
+
+struct FigureCase {
+  const char* jpg;  // the question's [JPG]; nullptr = Null
+  bool shown;       // the figure folder's file is shown and opens
+};
+
+// Files in the program folder: Zuhan/fig.jpg, Zuhan/bad.jpg (no picture as
+// the check sees it), Zuhan/sub/fig.jpg and outside.jpg beside Zuhan/.
+const FigureCase kFigures[] = {
+    {"fig.jpg", true},          {nullptr, false},         {"", false},
+    {"missing.jpg", false},     {"bad.jpg", false},       {"../outside.jpg", false},
+    {"..\\outside.jpg", false}, {"sub/fig.jpg", false},   {"..", false},
+};
+
+struct FigureProgram : QuizProgram {
+  FigureProgram() : QuizProgram(Rows(), Mode::Review) {
+    QDir(pf.dir.path()).mkpath(QStringLiteral("Zuhan/sub"));
+    for (const char* file : {"Zuhan/fig.jpg", "Zuhan/bad.jpg", "Zuhan/sub/fig.jpg", "outside.jpg"})
+      pf.Write(QLatin1String(file), "jpeg");
+    s.ZuhanMode = 0;
+    s.ZuhanPath = pf.Path(QStringLiteral("Zuhan/"));
+    m.SetPictureCheck([](const QString& path) { return !path.endsWith(QLatin1String("bad.jpg")); });
+  }
+  static std::vector<QuestionRow> Rows() {
+    std::vector<QuestionRow> rows;
+    for (const FigureCase& c : kFigures) {
+      rows.push_back(Question(static_cast<int>(rows.size()) + 1, "K1", "35"));
+      if (c.jpg) rows.back().jpg = QString::fromUtf8(c.jpg);
+    }
+    return rows;
+  }
+  QString Figure() const { return s.ZuhanPath + QStringLiteral("fig.jpg"); }
+  void Next() {
+    Answer(1);
+    m.cmdHantei_Click(kAt);
+  }
+};
+
+TEST(FigureTest, OnlyAPlainNameOfAReadablePictureInTheFolderShowsAndOpens) {
+  FigureProgram p;
+  p.m.frmShow();
+  for (const FigureCase& c : kFigures) {
+    SCOPED_TRACE(c.jpg ? c.jpg : "Null");
+    EXPECT_EQ(p.m.View().imgMondai, c.shown ? p.Figure() : QString());
+    const std::optional<FigureWindow> opened = p.m.imgMondai_Click(kAt);
+    ASSERT_EQ(opened.has_value(), c.shown);
+    EXPECT_EQ(p.m.View().zuhanOpen, c.shown);
+    if (opened) {
+      EXPECT_EQ(opened->path, p.Figure());
+      EXPECT_DOUBLE_EQ(opened->at.left, 1234.5 + 4680);
+      EXPECT_DOUBLE_EQ(opened->at.top, 677.5 + 4200);
+    }
+    p.Next();
+  }
+  EXPECT_TRUE(p.ui.shown.empty());  // a missing figure is no error
+}
+
+TEST(FigureTest, FiguresOffShowNothingAndClicksDoNothing) {
+  FigureProgram p;
+  p.s.ZuhanMode = 1;
+  p.m.frmShow();
+  for (size_t i = 0; i < std::size(kFigures); ++i, p.Next()) {
+    EXPECT_EQ(p.m.View().imgMondai, QString()) << i;
+    EXPECT_EQ(p.m.imgMondai_Click(kAt), std::nullopt) << i;
+    EXPECT_FALSE(p.m.View().zuhanOpen) << i;
+  }
+}
+
+// The enlarged figure lives until the next question, a review or the end.
+TEST(FigureTest, NextQuestionReviewAndLeavingCloseTheEnlargedFigure) {
+  FigureProgram p;
+  p.m.frmShow();
+  const int first = p.m.ViewIdx;
+  const auto open = [&p] { return p.m.imgMondai_Click(kAt).has_value() && p.m.View().zuhanOpen; };
+  ASSERT_TRUE(open());
+  p.Answer(1);
+  EXPECT_TRUE(p.m.View().zuhanOpen) << "judging leaves it open";
+  p.m.cmdHantei_Click(kAt);
+  EXPECT_FALSE(p.m.View().zuhanOpen) << "the next question closes it";
+
+  // Once the second question is judged, reviewing the first slot brings its
+  // figure back; a click opens it.
+  p.Answer(1);
+  p.m.cmdResult_Click(first);
+  EXPECT_EQ(p.m.View().imgMondai, p.Figure());
+  ASSERT_TRUE(open());
+  p.m.cmdResult_Click(kSlots - 1);  // no mark yet: nothing happens
+  EXPECT_TRUE(p.m.View().zuhanOpen);
+  p.m.cmdResult_Click(first);
+  EXPECT_FALSE(p.m.View().zuhanOpen) << "a review closes it";
+
+  ASSERT_TRUE(open());
+  p.m.Form_Unload(kAt);
+  EXPECT_FALSE(p.m.View().zuhanOpen) << "leaving closes it";
+}
+
+}  // namespace
+}  // namespace zelq::test

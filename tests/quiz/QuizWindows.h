@@ -1,0 +1,75 @@
+#pragma once
+// Driving the quiz windows in Qt Test: controls by name, clicks, the open
+// windows, and a started program whose start screen is open.
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPointer>
+#include <QtTest>
+
+#include <vector>
+
+#include "pictures/QuizPictures.h"
+#include "quiz/frmMondai.h"
+#include "screens/WindowNavigator.h"
+#include "screens/frmMenu.h"
+#include "support/ProgramFolder.h"
+
+namespace zelq::test {
+
+template <class W = QWidget>
+W* Child(QWidget* form, const QByteArray& name) {
+  W* w = form->findChild<W*>(QLatin1String(name));
+  if (!w) qFatal("no control %s", name.constData());
+  return w;
+}
+
+inline void Click(QWidget* form, const QByteArray& name) {
+  QTest::mouseClick(Child(form, name), Qt::LeftButton);
+}
+
+template <class W>
+W* OpenWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* form = qobject_cast<W*>(w); form && form->isVisible()) return form;
+  return nullptr;
+}
+
+inline int OpenWindowsCaptioned(const QString& caption) {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() && w->windowTitle() == caption;
+  return n;
+}
+
+// A started program over `rows` with figures off, the start screen open at
+// (100, 80) and the quiz screen's pictures in its jpg folder.
+struct QuizRun {
+  explicit QuizRun(const std::vector<QuestionRow>& rows) : pf(rows) {
+    if (pf.Start() != StartResult::ShowMenu) qFatal("start-up failed");
+    pf.state.ZuhanMode = 1;
+    pf.state.FormLeft = 1500;
+    pf.state.FormTop = 1200;
+    QDir().mkpath(pf.Path("jpg"));
+    for (const auto& [name, image] : pictures::QuizPictures()) image.save(pf.Path("jpg/" + name));
+    frmMenu::frmShow(pf.state, pf.services, nav);
+  }
+  // Without closing: closing would hand over to the next window. Deleting a
+  // screen deletes the windows it owns, so those are not deleted twice.
+  ~QuizRun() {
+    std::vector<QPointer<QWidget>> screens;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<frmMenu*>(w) || qobject_cast<frmMondai*>(w)) screens.emplace_back(w);
+    for (const QPointer<QWidget>& w : screens) delete w.data();
+  }
+  frmMondai* StartDrill() {
+    Click(OpenWindow<frmMenu>(), "cmdMondai");
+    return OpenWindow<frmMondai>();
+  }
+  static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  ProgramFolder pf;
+  WindowNavigator nav{pf.state, pf.services};
+};
+
+}  // namespace zelq::test

@@ -1,0 +1,185 @@
+// Figures on the quiz screen as windows: the thumbnail, the enlarged-figure
+// window beside the quiz screen, and everything that closes it.
+
+#include "quiz/frmZuhan.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+#include "QuizWindows.h"
+#include "quiz/FigureReader.h"
+#include "screens/WindowKit.h"
+#include "support/Screenshot.h"
+
+namespace zelq::test {
+
+namespace {
+
+// A figure as the figure volume holds them: a JPEG of the given size.
+QByteArray FigureJpeg(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 3));
+  p.drawLine(60, 340, 560, 340);  // the upper arm along the bottom
+  p.drawLine(60, 340, 60, 40);    // the forearm raised to a right angle
+  p.setPen(QPen(QColor(200, 0, 0), 2));
+  p.drawArc(QRect(-40, 240, 200, 200), 0, 90 * 16);
+  p.setFont(QFont(QStringLiteral("IPAPGothic"), 18));
+  p.setPen(Qt::black);
+  p.drawText(QRect(180, 60, 400, 60), QStringLiteral("肘関節屈曲 90°"));
+  p.drawText(QRect(180, 130, 400, 60), QStringLiteral("図 1"));
+  p.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return bytes;
+}
+
+// The questions' figure names, in set order, and what the figure folder holds.
+const char* const kFigureNames[] = {"fig.jpg",     "../outside.jpg", "damaged.jpg",
+                                    "notjpeg.jpg", "huge.jpg",       "missing.jpg"};
+
+std::vector<QuestionRow> FigureQuestions() {
+  std::vector<QuestionRow> rows;
+  for (const char* name : kFigureNames) {
+    rows.push_back(Question(static_cast<int>(rows.size()) + 1, "K1", "35"));
+    rows.back().jpg = QLatin1String(name);
+  }
+  return rows;
+}
+
+// Figures on, with the figure volume mounted at the program folder.
+struct FigureRun : QuizRun {
+  FigureRun() : QuizRun(FigureQuestions()) {
+    QDir().mkpath(pf.Path("Zuhan"));
+    const QByteArray figure = FigureJpeg({600, 400});
+    pf.Write("Zuhan/fig.jpg", figure);
+    pf.Write("outside.jpg", figure);
+    pf.Write("Zuhan/damaged.jpg", figure.left(200));
+    pf.Write("Zuhan/notjpeg.jpg", "This is no picture at all.");
+    pf.Write("Zuhan/huge.jpg", FigureJpeg({kMaxFigureSide + 1, 8}));
+    pf.state.ZuhanMode = 0;
+    pf.api.volumeMount = pf.dir.path();
+  }
+};
+
+QLabel* Thumbnail(QWidget* quiz) { return Child<QLabel>(quiz, "imgMondai"); }
+
+// Judges the waiting question and presents the next one.
+void NextQuestion(QWidget* quiz) {
+  Click(quiz, "cmdSelect0");
+  Click(quiz, "cmdHantei");
+  Click(quiz, "cmdHantei");
+}
+
+}  // namespace
+
+class frmZuhanTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { ApplyProgramFont(); }
+
+  void theFigureOpensBesideTheQuizScreenAtItsOwnSize() {
+    FigureRun run;
+    frmMondai* quiz = run.StartDrill();
+    QVERIFY(quiz);
+    QCOMPARE(Thumbnail(quiz)->pixmap().size(), QSize(600, 400));
+    QVERIFY(Thumbnail(quiz)->hasScaledContents());
+    SaveScreenshot(quiz, "figure-thumbnail");
+
+    Click(quiz, "imgMondai");
+    QPointer<frmZuhan> zuhan = OpenWindow<frmZuhan>();
+    QVERIFY(zuhan);
+    QCOMPARE(zuhan->windowTitle(), QStringLiteral("図"));
+    QCOMPARE(zuhan->pos(), QPoint(100 + 4680 / 15, 80 + 4200 / 15));
+    QCOMPARE(zuhan->size(), QSize(600, 400));
+    QCOMPARE(zuhan->minimumSize(), zuhan->maximumSize());
+    QVERIFY(!(zuhan->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    auto* picture = Child<QLabel>(zuhan, "imgZuhan");
+    QCOMPARE(picture->geometry(), QRect(0, 0, 600, 400));
+    QVERIFY(!picture->hasScaledContents());
+    QCOMPARE(picture->pixmap().toImage(), ReadFigure(run.pf.Path("Zuhan/fig.jpg")).convertToFormat(
+                                              picture->pixmap().toImage().format()));
+    SaveScreenshot(zuhan, "figure-window");
+
+    // A second click after the quiz screen moved: the same window follows.
+    quiz->move(130, 100);
+    Click(quiz, "imgMondai");
+    QCOMPARE(OpenWindow<frmZuhan>(), zuhan.data());
+    QCOMPARE(zuhan->pos(), QPoint(130 + 312, 100 + 280));
+    QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 1);
+
+    Click(zuhan, "imgZuhan");  // a click on the picture closes it
+    QVERIFY(!zuhan->isVisible());
+    Click(quiz, "imgMondai");
+    QVERIFY(zuhan->isVisible());
+    QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 1);
+  }
+
+  void nextQuestionReviewAndLeavingCloseIt() {
+    FigureRun run;
+    QPointer<frmMondai> quiz = run.StartDrill();
+    Click(quiz, "imgMondai");
+    Click(quiz, "cmdSelect0");
+    Click(quiz, "cmdHantei");
+    QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 1);  // judging leaves it
+    Click(quiz, "cmdHantei");
+    QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 0);
+
+    // The first question sits in slot 5 of a block of six.
+    Click(quiz, "cmdSelect0");
+    Click(quiz, "cmdHantei");
+    Click(quiz, "cmdResult4");
+    QCOMPARE(Thumbnail(quiz)->pixmap().size(), QSize(600, 400));
+    Click(quiz, "imgMondai");
+    QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 1);
+    Click(quiz, "cmdResult4");
+    QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 0);
+
+    Click(quiz, "imgMondai");
+    QPointer<frmZuhan> zuhan = OpenWindow<frmZuhan>();
+    QVERIFY(zuhan);
+    quiz->close();
+    QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 0);
+    run.Settle();
+    QVERIFY(quiz.isNull());
+    QVERIFY(zuhan.isNull());
+    QVERIFY(run.pf.ui.shown.empty());
+  }
+
+  // Outside the folder, damaged, no picture, too large to decode, missing:
+  // an empty thumbnail, and a click opens nothing.
+  void aFigureThatCannotBeShownShowsNothing() {
+    FigureRun run;
+    frmMondai* quiz = run.StartDrill();
+    for (size_t i = 1; i < std::size(kFigureNames); ++i) {
+      NextQuestion(quiz);
+      QVERIFY2(Thumbnail(quiz)->pixmap().isNull(), kFigureNames[i]);
+      Click(quiz, "imgMondai");
+      QVERIFY2(!OpenWindow<frmZuhan>(), kFigureNames[i]);
+    }
+    QVERIFY(run.pf.ui.shown.empty());
+  }
+
+  void figuresOffShowNothing() {
+    FigureRun run;
+    run.pf.state.ZuhanMode = 1;
+    run.pf.state.ZuhanPath = run.pf.Path("Zuhan/");
+    frmMondai* quiz = run.StartDrill();
+    QVERIFY(Thumbnail(quiz)->pixmap().isNull());
+    Click(quiz, "imgMondai");
+    QVERIFY(!OpenWindow<frmZuhan>());
+    QVERIFY(run.pf.api.volumeLookups.isEmpty());
+  }
+};
+
+}  // namespace zelq::test
+
+QTEST_MAIN(zelq::test::frmZuhanTest)
+#include "frmZuhan_test.moc"
