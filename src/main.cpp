@@ -15,6 +15,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("zelq"));
   zelq::ApplyProgramFont();
 
   zelq::AppState state;

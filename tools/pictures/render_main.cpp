@@ -1,32 +1,58 @@
-// zelq_pictures <folder> [quiz|charts]: draws the start screen's built-in
-// pictures into <folder>, with "quiz" the quiz screens' JPEG pictures, with
-// "charts" the backgrounds of the result charts.
+// zelq_pictures <folder> [quiz|charts|figures|icon]: draws the start screen's
+// built-in pictures into <folder>; with "quiz" the quiz screens' JPEG
+// pictures, with "charts" the backgrounds of the result charts, with
+// "figures" the figures of the sample questions (JPEG), with "icon" the
+// program icon.
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "pictures/ChartPictures.h"
+#include "pictures/FigurePictures.h"
+#include "pictures/IconPictures.h"
 #include "pictures/MenuPictures.h"
 #include "pictures/QuizPictures.h"
 
 namespace {
 
-std::vector<std::pair<QString, QImage>> MenuPictures() {
+using PictureList = std::vector<std::pair<QString, QImage>>;
+
+PictureList MenuPictures() {
   return {{QStringLiteral("title.png"), zelq::pictures::TitleArtwork()},
           {QStringLiteral("board.png"), zelq::pictures::CountBoard()}};
+}
+
+struct Mode {
+  const char* name;  // nullptr: no mode given
+  std::function<PictureList()> pictures;
+  int quality;  // for JPEG files; -1 the writer's default
+};
+
+const Mode kModes[] = {{nullptr, MenuPictures, -1},
+                       {"quiz", zelq::pictures::QuizPictures, 92},
+                       {"charts", zelq::pictures::ChartPictures, -1},
+                       {"figures", zelq::pictures::FigurePictures, 90},
+                       {"icon", zelq::pictures::IconPictures, -1}};
+
+const Mode* FindMode(int argc, char* argv[]) {
+  for (const Mode& mode : kModes) {
+    if (argc == 2 && !mode.name) return &mode;
+    if (argc == 3 && mode.name && std::strcmp(argv[2], mode.name) == 0) return &mode;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
-  const bool quiz = argc == 3 && std::strcmp(argv[2], "quiz") == 0;
-  const bool charts = argc == 3 && std::strcmp(argv[2], "charts") == 0;
-  if (argc != 2 && !quiz && !charts) {
-    std::fprintf(stderr, "usage: zelq_pictures <folder> [quiz|charts]\n");
+  const Mode* mode = FindMode(argc, argv);
+  if (!mode) {
+    std::fprintf(stderr, "usage: zelq_pictures <folder> [quiz|charts|figures|icon]\n");
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -34,11 +60,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "zelq_pictures: cannot create %s\n", argv[1]);
     return 1;
   }
-  const auto pictures = quiz     ? zelq::pictures::QuizPictures()
-                        : charts ? zelq::pictures::ChartPictures()
-                                 : MenuPictures();
-  for (const auto& [name, image] : pictures) {
-    if (!image.save(out.filePath(name), nullptr, quiz ? 92 : -1)) {
+  for (const auto& [name, image] : mode->pictures()) {
+    if (!image.save(out.filePath(name), nullptr, mode->quality)) {
       std::fprintf(stderr, "zelq_pictures: cannot write %s\n", qPrintable(name));
       return 1;
     }

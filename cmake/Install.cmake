@@ -1,0 +1,38 @@
+# Installation into a desktop, e.g. `cmake --install build --prefix ~/.local`:
+#
+#   <prefix>/lib/zelq/                  the program folder: zelq, S3_ZELQ.mdb, Html/, jpg/
+#   <prefix>/bin/zelq                   -> ../lib/zelq/zelq
+#   <prefix>/share/applications/zelq.desktop
+#   <prefix>/share/icons/hicolor/256x256/apps/zelq.png
+#   <prefix>/share/zelq/ZELQ_EXAM.iso   the figure volume
+#
+# The program writes zelq.txt (options and result history) into its own folder
+# and answers into S3_ZELQ.mdb, so the folder belongs to the user: install
+# into a prefix the user owns. zelq.txt is never installed, and an installed
+# S3_ZELQ.mdb is kept on a later install: it holds the answer history, or
+# question data the user put there.
+
+set(ZELQ_INSTALL_PROGRAM_DIR lib/zelq)
+
+install(TARGETS zelq RUNTIME DESTINATION ${ZELQ_INSTALL_PROGRAM_DIR})
+install(DIRECTORY ${ZELQ_PROGRAM_DIR}/Html ${ZELQ_PROGRAM_DIR}/jpg
+        DESTINATION ${ZELQ_INSTALL_PROGRAM_DIR})
+
+# The launcher in bin/: a relative link, so the whole prefix can move. The
+# program finds its folder through /proc/self/exe, past the link.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install/bin)
+file(CREATE_LINK ../${ZELQ_INSTALL_PROGRAM_DIR}/zelq ${CMAKE_BINARY_DIR}/install/bin/zelq SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/install/bin/zelq DESTINATION bin)
+
+# Made at build time by the figure drawings; absent from a build without them.
+install(FILES ${CMAKE_BINARY_DIR}/icons/zelq.png
+        DESTINATION share/icons/hicolor/256x256/apps OPTIONAL)
+install(FILES ${CMAKE_BINARY_DIR}/ZELQ_EXAM.iso DESTINATION share/zelq OPTIONAL)
+
+# The database and the desktop entry need the prefix given to `cmake --install`.
+install(CODE "
+  set(ZELQ_INSTALL_PROGRAM_DIR \"${ZELQ_INSTALL_PROGRAM_DIR}\")
+  set(ZELQ_DATABASE \"${ZELQ_PROGRAM_DIR}/S3_ZELQ.mdb\")
+  set(ZELQ_DESKTOP_IN \"${PROJECT_SOURCE_DIR}/data/desktop/zelq.desktop.in\")
+")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallSteps.cmake)

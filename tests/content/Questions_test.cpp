@@ -1,0 +1,177 @@
+// The sample question set as the program sees it: the database built from
+// data/questions/*.txt covers every genre and every examination with its
+// three parts, keeps each examination's numbers in its own block, holds
+// well-formed answers and explanations, and every figure a question shows is
+// drawn on the figure volume. Also the program icon the build draws.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "dbbuild/QuestionSource.h"
+#include "store/Database.h"
+#include "store/GenreCode.h"
+#include "store/dbMod.h"
+#include "support/Fixture.h"
+
+namespace zelq::test {
+namespace {
+
+const QString kQuestionDir = QStringLiteral(ZELQ_QUESTION_DIR);
+const QString kFigureList = QStringLiteral(ZELQ_FIGURE_LIST);
+const QString kFigureDir = QStringLiteral(ZELQ_FIGURE_VOLUME) + QStringLiteral("/Zuhan");
+const QString kIconDir = QStringLiteral(ZELQ_ICON_DIR);
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+QString ReadText(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << S(path);
+  return QString::fromUtf8(file.readAll());
+}
+
+// One question as read back from the built database.
+struct Stored {
+  int no = 0;
+  QString genre, kai, jpg, kaisetsu;
+  QVariant kaito, kaito2;
+};
+
+// Parses every source, builds the database in a temporary folder and reads
+// every row back; built once for all the tests.
+std::vector<Stored> BuildAndRead() {
+  std::vector<QuestionRow> rows;
+  const QDir dir(kQuestionDir);
+  for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+    QString error;
+    const auto parsed = ParseQuestionSource(ReadText(dir.filePath(name)), &error);
+    EXPECT_TRUE(parsed) << S(name) << ":" << S(error);
+    if (parsed) rows.insert(rows.end(), parsed->begin(), parsed->end());
+  }
+  QTemporaryDir temp;
+  auto db = Database::Open(MakeDatabase(temp.path(), rows), DatabasePassword());
+  std::vector<Stored> out;
+  for (auto rst = db->OpenRecordset(QStringLiteral("tblMain")); !rst->Eof(); rst->MoveNext())
+    out.push_back({rst->Field(QStringLiteral("NO")).toInt(),
+                   rst->Field(QStringLiteral("ジャンル")).toString(),
+                   rst->Field(QStringLiteral("回")).toString(),
+                   rst->Field(QStringLiteral("JPG")).toString(),
+                   rst->Field(QStringLiteral("解説")).toString(),
+                   rst->Field(QStringLiteral("解答")), rst->Field(QStringLiteral("解答2"))});
+  db->Close();
+  return out;
+}
+
+const std::vector<Stored>& Questions() {
+  static const std::vector<Stored> questions = BuildAndRead();
+  return questions;
+}
+
+TEST(SampleQuestions, EveryGenreHasAtLeastTwenty) {
+  QMap<QString, int> perGenre;
+  for (const Stored& q : Questions()) ++perGenre[q.genre];
+  EXPECT_GE(Questions().size(), 300u);
+  for (int i = 0; i < 13; ++i) EXPECT_GE(perGenre.value(GenreCodeOf(i)), 20) << S(GenreCodeOf(i));
+  for (auto it = perGenre.cbegin(); it != perGenre.cend(); ++it)
+    EXPECT_GE(GenreIndex(it.key()), 0) << "unknown genre " << S(it.key());
+}
+
+TEST(SampleQuestions, EveryExaminationHasItsThreeParts) {
+  QSet<QString> parts;  // "<examination><P|O|K>"
+  for (const Stored& q : Questions()) parts.insert(q.kai + q.genre.left(1));
+  for (int kai = 29; kai <= 35; ++kai)
+    for (const char* part : {"P", "O", "K"})
+      EXPECT_TRUE(parts.contains(QString::number(kai) + QLatin1String(part)))
+          << "examination " << kai << " has no " << part << " question";
+}
+
+TEST(SampleQuestions, NumbersStayInTheirExaminationsBlock) {
+  for (const Stored& q : Questions()) {
+    bool ok = false;
+    const int kai = q.kai.toInt(&ok);
+    ASSERT_TRUE(ok && kai >= 29 && kai <= 35) << "NO " << q.no << ": examination " << S(q.kai);
+    EXPECT_GE(q.no, (kai - 29) * 300 + 1) << "NO " << q.no << " of examination " << kai;
+    EXPECT_LE(q.no, (kai - 28) * 300) << "NO " << q.no << " of examination " << kai;
+  }
+}
+
+TEST(SampleQuestions, AnswersAreChoicesOneToFive) {
+  int twoAnswers = 0;
+  for (const Stored& q : Questions()) {
+    ASSERT_FALSE(q.kaito.isNull()) << "NO " << q.no;
+    EXPECT_GE(q.kaito.toInt(), 1) << "NO " << q.no;
+    EXPECT_LE(q.kaito.toInt(), 5) << "NO " << q.no;
+    if (q.kaito2.isNull()) continue;
+    ++twoAnswers;
+    EXPECT_GE(q.kaito2.toInt(), 1) << "NO " << q.no;
+    EXPECT_LE(q.kaito2.toInt(), 5) << "NO " << q.no;
+    EXPECT_NE(q.kaito2.toInt(), q.kaito.toInt()) << "NO " << q.no;
+  }
+  EXPECT_GE(twoAnswers, 2);
+}
+
+// The quiz screen shows an explanation's first line after its first blank as
+// the gist; before the blank stand the accepted answers.
+TEST(SampleQuestions, EveryExplanationLeadsWithItsAnswersAndABlank) {
+  for (const Stored& q : Questions()) {
+    const QString first = q.kaisetsu.section(QLatin1Char('\n'), 0, 0);
+    const qsizetype blank = first.indexOf(QLatin1Char(' '));
+    ASSERT_GT(blank, 0) << "NO " << q.no << ": " << S(first);
+    EXPECT_FALSE(first.mid(blank + 1).trimmed().isEmpty()) << "NO " << q.no;
+    const QString head = first.left(blank);
+    EXPECT_TRUE(head.contains(q.kaito.toString())) << "NO " << q.no << ": " << S(head);
+    if (!q.kaito2.isNull()) {
+      EXPECT_TRUE(head.contains(q.kaito2.toString())) << "NO " << q.no << ": " << S(head);
+    }
+  }
+}
+
+// The names figures.txt describes, in its "@figure <name>" lines.
+QSet<QString> DescribedFigures() {
+  QSet<QString> names;
+  static const QRegularExpression line(QStringLiteral("^@figure\\s+(\\S+)\\s*$"),
+                                       QRegularExpression::MultilineOption);
+  for (auto m = line.globalMatch(ReadText(kFigureList)); m.hasNext();)
+    names.insert(m.next().captured(1));
+  return names;
+}
+
+TEST(SampleQuestions, EveryFigureIsDescribedAndDrawn) {
+  const QSet<QString> described = DescribedFigures();
+  QSet<QString> shown;
+  for (const Stored& q : Questions())
+    if (!q.jpg.isEmpty()) shown.insert(q.jpg);
+  int withFigure = 0;
+  for (const Stored& q : Questions()) withFigure += q.jpg.isEmpty() ? 0 : 1;
+  EXPECT_GE(withFigure, 30);
+  for (const QString& name : shown) EXPECT_TRUE(described.contains(name)) << S(name);
+  for (const QString& name : described) {
+    QImageReader reader(kFigureDir + QLatin1Char('/') + name);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    EXPECT_EQ(reader.format(), "jpeg") << S(name) << ": " << S(reader.errorString());
+    EXPECT_TRUE(size.width() >= 380 && size.width() <= 620) << S(name);
+    EXPECT_TRUE(size.height() >= 280 && size.height() <= 480) << S(name);
+  }
+  const QStringList drawn = QDir(kFigureDir).entryList(QDir::Files);
+  EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()), described);
+}
+
+TEST(ProgramIcon, IsASquareOnATransparentGround) {
+  for (const auto& [name, side] : {std::pair{"zelq.png", 256}, std::pair{"zelq-48.png", 48}}) {
+    const QImage icon(kIconDir + QLatin1Char('/') + QLatin1String(name));
+    ASSERT_EQ(icon.size(), QSize(side, side)) << name;
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << name;
+    EXPECT_EQ(qAlpha(icon.pixel(side / 2, side / 2)), 255) << name;
+  }
+}
+
+}  // namespace
+}  // namespace zelq::test
