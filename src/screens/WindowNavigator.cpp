@@ -34,9 +34,8 @@ bool WindowNavigator::Show(Screen screen) {
     case Screen::Version:  // modal: returns when the dialog has closed
       frmVersion::frmShow(s_, sv_);
       return true;
-    default:
-      return false;  // the remaining windows arrive with their own subsystems
   }
+  return false;  // not a screen of this program
 }
 
 }  // namespace zelq
