@@ -74,15 +74,10 @@ frmMondai::frmMondai(AppState& s, Services& sv, ScreenNav& nav)
 void frmMondai::CreateQuestionArea() {
   Label1 = AddLabel(this, "Label1", {360, 180, 1215, 255});
   Label1->setText(QStringLiteral("◆問題文"));
-  Frame1 = new QGroupBox(QStringLiteral("過去の成績"), this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Place(Frame1, {7440, 0, 1695, 540});
-  SetBackground(Frame1, kGreen);
   // The title sits in the frame's top line, leaving the room below to the label.
+  Frame1 = AddFrame(this, "Frame1", QStringLiteral("過去の成績"), {7440, 0, 1695, 540});
+  SetBackground(Frame1, kGreen);
   Frame1->setFont(PointFont(9));
-  Frame1->setStyleSheet(
-      QStringLiteral("QGroupBox { border: 1px solid gray; margin-top: 7px; }"
-                     "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
   lblLSeiseki = AddBackdrop(Frame1, "lblLSeiseki", {600, 225, 855, 255}, kGreen);
   txtMondai = AddPane(this, "txtMondai", {240, 570, 9135, 4560});
   Label2 = AddLabel(this, "Label2", {360, 5280, 1095, 255});

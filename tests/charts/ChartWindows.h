@@ -13,6 +13,7 @@
 #include "charts/ChartState.h"
 #include "charts/PlotPainter.h"
 #include "core/ScreenNav.h"
+#include "support/Windows.h"
 
 namespace zelq::test {
 
@@ -40,13 +41,6 @@ struct Bench : ChartState {
   RecordingNav nav;
   QPointer<QWidget> form;
 };
-
-template <class W = QWidget>
-W* Child(QWidget* form, const char* name) {
-  W* w = form->findChild<W*>(QLatin1String(name));
-  if (!w) qFatal("no control %s", name);
-  return w;
-}
 
 inline QImage PictureOf(QWidget* form, const char* name) {
   return Child<QLabel>(form, name)->pixmap().toImage();

@@ -15,26 +15,9 @@
 #include "screens/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "support/ProgramFolder.h"
+#include "support/Windows.h"
 
 namespace zelq::test {
-
-template <class W = QWidget>
-W* Child(QWidget* form, const QByteArray& name) {
-  W* w = form->findChild<W*>(QLatin1String(name));
-  if (!w) qFatal("no control %s", name.constData());
-  return w;
-}
-
-inline void Click(QWidget* form, const QByteArray& name) {
-  QTest::mouseClick(Child(form, name), Qt::LeftButton);
-}
-
-template <class W>
-W* OpenWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* form = qobject_cast<W*>(w); form && form->isVisible()) return form;
-  return nullptr;
-}
 
 inline int OpenWindowsCaptioned(const QString& caption) {
   int n = 0;

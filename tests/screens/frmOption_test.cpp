@@ -26,23 +26,13 @@
 #include "screens/frmMenu.h"
 #include "store/GenreCode.h"
 #include "support/Screenshot.h"
+#include "support/Windows.h"
 
 namespace zelq::test {
 
 namespace {
 
-template <class W = QWidget>
-W* Child(QWidget* form, const QByteArray& name) {
-  W* w = form->findChild<W*>(QLatin1String(name));
-  if (!w) qFatal("no control %s", name.constData());
-  return w;
-}
-
 QByteArray Indexed(const char* name, int index) { return name + QByteArray::number(index); }
-
-void Click(QWidget* form, const QByteArray& name) {
-  QTest::mouseClick(Child(form, name), Qt::LeftButton);
-}
 
 // Clicks an option or a check box on its indicator.
 void Tick(QWidget* form, const QByteArray& name) {
@@ -75,13 +65,6 @@ QStringList Values(QWidget* form) {
     if (b->isCheckable()) values << b->objectName() + (b->isChecked() ? "=1" : "=0");
   values.sort();
   return values << Child<QComboBox>(form, "cmbNenji")->currentText();
-}
-
-template <class W>
-W* OpenWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* form = qobject_cast<W*>(w); form && form->isVisible()) return form;
-  return nullptr;
 }
 
 }  // namespace

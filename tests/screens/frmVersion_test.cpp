@@ -19,17 +19,11 @@
 #include "store/dbMod.h"
 #include "support/ProgramFolder.h"
 #include "support/Screenshot.h"
+#include "support/Windows.h"
 
 namespace zelq::test {
 
 namespace {
-
-template <class W = QWidget>
-W* Child(QWidget* form, const char* name) {
-  W* w = form->findChild<W*>(QLatin1String(name));
-  if (!w) qFatal("no control %s", name);
-  return w;
-}
 
 // What the dialog showed while it was open.
 struct Seen {
