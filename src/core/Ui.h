@@ -28,6 +28,10 @@ class Ui {
   // Shows a modal dialog and returns when it has closed.
   virtual void ShowDialog(Dialog dialog, int argument) = 0;
 
+  // Progress of a long task: `done` of `total` steps; done == total ends it.
+  // Shown only when the task takes long enough to be noticed.
+  virtual void Progress(const QString& /*text*/, int /*done*/, int /*total*/) {}
+
   void Notice(const QString& text) { MsgBox(text, kMessageTitle, MsgIcon::None); }
 };
 

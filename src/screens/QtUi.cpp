@@ -25,6 +25,24 @@ bool QtUi::AskYesNo(const QString& text, const QString& title) {
   return box.exec() == QMessageBox::Yes;
 }
 
+// The dialog appears only once the task looks like taking more than half a
+// second, as QProgressDialog estimates it from the first steps.
+void QtUi::Progress(const QString& text, int done, int total) {
+  if (done >= total) {
+    progress_.reset();
+    return;
+  }
+  if (!progress_) {
+    progress_ = std::make_unique<QProgressDialog>(text, QString(), 0, total);
+    progress_->setWindowTitle(kShortName);
+    progress_->setWindowModality(Qt::ApplicationModal);
+    progress_->setMinimumDuration(500);
+    progress_->setAutoClose(false);
+    progress_->setValue(0);
+  }
+  progress_->setValue(done);
+}
+
 void QtUi::ShowDialog(Dialog dialog, int argument) {
   if (dialogs) dialogs(dialog, argument);
 }

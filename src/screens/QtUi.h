@@ -3,7 +3,10 @@
 
 #include "core/Ui.h"
 
+#include <QProgressDialog>
+
 #include <functional>
+#include <memory>
 
 namespace zelq {
 
@@ -15,9 +18,13 @@ class QtUi : public Ui {
   void MsgBox(const QString& text, const QString& title, MsgIcon icon) override;
   bool AskYesNo(const QString& text, const QString& title) override;
   void ShowDialog(Dialog dialog, int argument) override;
+  void Progress(const QString& text, int done, int total) override;
 
   // The window layer that creates the dialogs; set once the state exists.
   std::function<void(Dialog, int)> dialogs;
+
+ private:
+  std::unique_ptr<QProgressDialog> progress_;
 };
 
 }  // namespace zelq

@@ -55,13 +55,20 @@ Database::Database(sqlite3* db) : db_(db) {}
 
 Database::~Database() { Close(); }
 
-std::shared_ptr<Database> Database::Open(const QString& path, const QString& password) {
+std::shared_ptr<Database> Database::OpenKeyed(const QString& path, const QString& password,
+                                               int flags) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
   std::shared_ptr<Database> db(new Database(raw));  // closes the handle if a step throws
   if (rc != SQLITE_OK) throw EngineError(raw);
   const QByteArray key = password.toUtf8();
   if (sqlite3_key(raw, key.constData(), key.size()) != SQLITE_OK) throw EngineError(raw);
+  return db;
+}
+
+std::shared_ptr<Database> Database::Open(const QString& path, const QString& password) {
+  std::shared_ptr<Database> db = OpenKeyed(path, password, SQLITE_OPEN_READWRITE);
+  sqlite3* raw = db->handle();
   // The key is only checked when the first page is read.
   Exec(raw, "SELECT count(*) FROM sqlite_master");
   // Decrypted pages stay cached between transactions while the file is
@@ -70,6 +77,13 @@ std::shared_ptr<Database> Database::Open(const QString& path, const QString& pas
   // they are read, so the cache never grows beyond the file itself.
   Exec(raw, "PRAGMA cache_size = -262144");
   Exec(raw, "PRAGMA synchronous = FULL");
+  return db;
+}
+
+std::shared_ptr<Database> Database::Create(const QString& path, const QString& password) {
+  std::shared_ptr<Database> db =
+      OpenKeyed(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  Exec(db->handle(), "PRAGMA synchronous = FULL");
   return db;
 }
 

@@ -26,6 +26,9 @@ class Database : public std::enable_shared_from_this<Database> {
   // Opens an existing database file keyed with `password`, readable and
   // writable; a wrong password or a file that is no database throws.
   static std::shared_ptr<Database> Open(const QString& path, const QString& password);
+  // Creates a new database at `path` (a missing or empty file) keyed with
+  // `password`; the caller then creates its tables.
+  static std::shared_ptr<Database> Create(const QString& path, const QString& password);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -41,6 +44,8 @@ class Database : public std::enable_shared_from_this<Database> {
 
  private:
   explicit Database(sqlite3* db);
+  static std::shared_ptr<Database> OpenKeyed(const QString& path, const QString& password,
+                                             int flags);
   sqlite3* db_ = nullptr;
 };
 

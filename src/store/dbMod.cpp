@@ -6,6 +6,7 @@
 #include "core/Numeric.h"
 #include "store/Database.h"
 #include "store/GenreCode.h"
+#include "store/JetConversion.h"
 
 namespace zelq {
 namespace {
@@ -78,8 +79,21 @@ QString DatabasePassword() {
   return fromEnvironment.isEmpty() ? QStringLiteral("wodfrine") : fromEnvironment;
 }
 
+// A question file in the Jet format becomes a database of ours once, in
+// place; the original stays beside it.
+bool ConvertIfJet(Ui& ui, const QString& path, const QString& password) {
+  if (JetKindOf(path) == JetKind::NotJet) return true;
+  const QString text = QStringLiteral("問題ファイルを変換しています…");
+  const bool converted = Step(ui, kOpenDb, [&] {
+    ConvertJetFile(path, password, [&](int done, int total) { ui.Progress(text, done, total); });
+  });
+  ui.Progress(text, 1, 1);
+  return converted;
+}
+
 bool Open_DB(AppState& s, Ui& ui, const QString& path, const QString& password) {
   if (!QFileInfo::exists(path)) return false;
+  if (!ConvertIfJet(ui, path, password)) return false;
   return Step(ui, kOpenDb, [&] { s.Db = Database::Open(path, password); });
 }
 

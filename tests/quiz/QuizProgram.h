@@ -27,6 +27,18 @@ inline const TwipPos kAt{1234.5, 677.5};  // stored as 1234, 678
 
 struct QuizProgram {
   QuizProgram(const std::vector<QuestionRow>& rows, Mode mode) : pf(rows) {
+    Start(mode);
+    EXPECT_EQ(s.RstCount, static_cast<int16_t>(rows.size()));
+  }
+
+  // A program started on the question file that `place` writes as
+  // "S3_ZELQ.mdb" into its folder.
+  QuizProgram(const std::function<void(const QString& path)>& place, Mode mode) : pf({}, false) {
+    place(pf.Path(QStringLiteral("S3_ZELQ.mdb")));
+    Start(mode);
+  }
+
+  void Start(Mode mode) {
     EXPECT_EQ(pf.Start(), StartResult::ShowMenu);
     QDir(pf.dir.path()).mkpath(QStringLiteral("jpg"));
     AddPicture("e.jpg");
@@ -36,7 +48,6 @@ struct QuizProgram {
     s.NenjiIdx = 6;
     s.SeqMode = mode == Mode::Review ? kOn : kOff;
     MakeRst(s, pf.ui);
-    EXPECT_EQ(s.RstCount, static_cast<int16_t>(rows.size()));
   }
 
   void AddPicture(const char* name) { pf.Write(QStringLiteral("jpg/") + name, "jpeg"); }
@@ -91,7 +102,7 @@ inline std::vector<Presented> RunDrill(QuizProgram& p, const Chooser& choose = A
   MondaiLogic& m = p.m;
   while (static_cast<int>(presented.size()) < limit) {
     if (m.View().cmdHantei == kHanteiJudge) {
-      const int no = m.View().txtMondai.section(QLatin1Char(' '), 1).toInt();
+      const int no = m.View().txtMondai.section(QLatin1Char(' '), 1, 1).toInt();
       presented.push_back({m.BlockNo, m.SlotNo, no});
       p.Answer(choose(no));
     } else if (m.cmdHantei_Click(kAt) == MondaiAfter::Close) {

@@ -54,7 +54,4 @@ std::optional<std::vector<QuestionRow>> ParseQuestionSource(const QString& text,
 bool BuildQuestionDatabase(const QString& path, const QString& password,
                            const std::vector<QuestionRow>& rows, QString* error);
 
-// The table's definition, column positions 0..18 as the program relies on.
-extern const char* const kCreateTableSql;
-
 }  // namespace zelq

@@ -1,17 +1,22 @@
 // zelq_mkdb <out.mdb> <source.txt>...: builds the question database from its
 // readable sources with the program's database password (no source gives an
 // empty table).
+// zelq_mkdb --from-jet <file.mdb> <out.mdb>: converts a question file in the
+// Jet (Access) format, as the program does at start-up, into a new file.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <system_error>
 
+#include "core/ErrorReport.h"
 #include "dbbuild/QuestionSource.h"
+#include "store/JetConversion.h"
 #include "store/dbMod.h"
 
 namespace {
@@ -76,11 +81,46 @@ void Build(const QString& out, const std::vector<zelq::QuestionRow>& rows) {
   }
 }
 
+// Reads the Jet file whole and writes `out` beside its final place, checked,
+// then renames it there.
+int FromJet(const QString& jet, const QString& out) {
+  const QString temporary = out + QStringLiteral(".tmp");
+  try {
+    const std::vector<zelq::QuestionValues> rows = zelq::ReadJetQuestions(jet);
+    std::printf("zelq_mkdb: read %zu rows from %s\n", rows.size(), qPrintable(jet));
+    QFile::remove(temporary);
+    const int written = zelq::WriteVerifiedDatabase(temporary, zelq::DatabasePassword(), rows);
+    std::error_code ec;
+    std::filesystem::rename(temporary.toStdString(), out.toStdString(), ec);
+    if (ec) {
+      QFile::remove(temporary);
+      throw Failure{out + QStringLiteral(": ") + QString::fromStdString(ec.message())};
+    }
+    std::printf("zelq_mkdb: wrote %d rows to %s\n", written, qPrintable(out));
+    return 0;
+  } catch (const zelq::AppError& e) {
+    std::fprintf(stderr, "zelq_mkdb: %s: %d : %s\n", qPrintable(jet), e.number,
+                 qPrintable(e.description));
+  } catch (const Failure& f) {
+    std::fprintf(stderr, "zelq_mkdb: %s\n", qPrintable(f.text));
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--from-jet") == 0) {
+    if (argc != 4) {
+      std::fprintf(stderr, "usage: zelq_mkdb --from-jet <file.mdb> <out.mdb>\n");
+      return 2;
+    }
+    return FromJet(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: zelq_mkdb <out.mdb> <source.txt>...\n");
+    std::fprintf(stderr,
+                 "usage: zelq_mkdb <out.mdb> <source.txt>...\n"
+                 "       zelq_mkdb --from-jet <file.mdb> <out.mdb>\n");
     return 2;
   }
   QStringList sources;

@@ -1,0 +1,299 @@
+#include "store/JetReader.h"
+
+#include <mdbtools.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "core/ErrorReport.h"
+
+namespace zelq {
+namespace {
+
+// Error numbers and texts as the Jet engine has them for the same failures.
+AppError Unreadable(const QString& why) {
+  return {3049, QStringLiteral("Cannot open the question file: ") + why};
+}
+AppError NoTable() {
+  return {3078, QStringLiteral("The question file has no table 'tblMain'.")};
+}
+AppError NoColumn(const QString& name) {
+  return {3265, QStringLiteral("Item not found in this collection: tblMain has no column [%1].")
+                    .arg(name)};
+}
+AppError BadType(const QString& name) {
+  return {3259, QStringLiteral("Invalid field data type: column [%1] of tblMain.").arg(name)};
+}
+AppError NullKey() {
+  return {3058, QStringLiteral("Index or primary key cannot contain a Null value: a row of "
+                               "tblMain has no [NO].")};
+}
+
+constexpr int kSignatureSize = 0x15;
+constexpr int kJet3PageSize = 2048;
+constexpr int kJet4PageSize = 4096;
+
+// Jet 3 keeps text in the code page of the system that wrote it; the library
+// takes it from this variable (by default it decodes strict Shift-JIS, which
+// turns "\" into "¥" and loses the NEC and IBM extensions such as "①").
+class Jet3Charset {
+ public:
+  Jet3Charset() {
+    if (const char* old = std::getenv(kName)) old_ = old;
+    setenv(kName, "CP932", 1);
+  }
+  ~Jet3Charset() { old_ ? setenv(kName, old_->c_str(), 1) : unsetenv(kName); }
+  Jet3Charset(const Jet3Charset&) = delete;
+  Jet3Charset& operator=(const Jet3Charset&) = delete;
+
+ private:
+  static constexpr char kName[] = "MDB_JET3_CHARSET";
+  std::optional<std::string> old_;
+};
+
+struct CloseMdb {
+  void operator()(MdbHandle* mdb) const { mdb_close(mdb); }
+};
+struct FreeTable {
+  void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
+};
+using MdbPtr = std::unique_ptr<MdbHandle, CloseMdb>;
+using TablePtr = std::unique_ptr<MdbTableDef, FreeTable>;
+
+void RequireWholePages(const QString& path, JetKind kind) {
+  const qint64 size = QFileInfo(path).size();
+  const int page = kind == JetKind::Jet3 ? kJet3PageSize : kJet4PageSize;
+  if (size < 3 * page || size % page != 0) {
+    throw Unreadable(QStringLiteral("the file is cut off."));
+  }
+}
+
+MdbPtr OpenJet(const QString& path) {
+  const Jet3Charset charset;
+  MdbPtr mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
+  if (!mdb) throw Unreadable(QStringLiteral("it is damaged or not a Jet database."));
+  return mdb;
+}
+
+TablePtr OpenQuestionTable(MdbHandle* mdb) {
+  if (!mdb_read_catalog(mdb, MDB_TABLE)) {
+    throw Unreadable(QStringLiteral("its list of tables cannot be read."));
+  }
+  for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+    auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+    if (entry->object_type != MDB_TABLE) continue;
+    if (QString::fromUtf8(entry->object_name).compare(u"tblMain", Qt::CaseInsensitive) != 0) {
+      continue;
+    }
+    TablePtr table(mdb_read_table(entry));
+    if (!table || !mdb_read_columns(table.get())) {
+      throw Unreadable(QStringLiteral("the table tblMain is damaged."));
+    }
+    return table;
+  }
+  throw NoTable();
+}
+
+MdbColumn* ColumnAt(MdbTableDef* table, unsigned int i) {
+  return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
+}
+
+MdbColumn* ColumnNamed(MdbTableDef* table, const QString& name) {
+  for (unsigned int i = 0; i < table->num_cols; ++i) {
+    MdbColumn* column = ColumnAt(table, i);
+    if (QString::fromUtf8(column->name).compare(name, Qt::CaseInsensitive) == 0) return column;
+  }
+  return nullptr;
+}
+
+bool IsUsed(const std::array<MdbColumn*, kQuestionColumnCount>& columns, MdbColumn* column) {
+  return std::find(columns.begin(), columns.end(), column) != columns.end();
+}
+
+// The columns in the order of QuestionColumnNames(). The answer history goes
+// by its names; a table that names it otherwise has it at positions 8 to 17,
+// the places the program has always read it from.
+std::array<MdbColumn*, kQuestionColumnCount> QuestionColumns(MdbTableDef* table) {
+  const auto& names = QuestionColumnNames();
+  std::array<MdbColumn*, kQuestionColumnCount> columns{};
+  for (int i = 0; i < kQuestionColumnCount; ++i) columns[i] = ColumnNamed(table, names[i]);
+  for (int i = kHistoryColumnFirst; i < kSeikaiColumn; ++i) {
+    const unsigned position = static_cast<unsigned>(i);
+    if (columns[i] || position >= table->num_cols) continue;
+    MdbColumn* byPosition = ColumnAt(table, position);
+    if (!IsUsed(columns, byPosition)) columns[i] = byPosition;
+  }
+  for (int i = 0; i < kQuestionColumnCount; ++i) {
+    if (!columns[i]) throw NoColumn(names[i]);
+  }
+  return columns;
+}
+
+QString DecodeText(MdbHandle* mdb, const char* bytes, size_t size) {
+  // Each source byte gives at most three bytes of UTF-8.
+  QByteArray utf8(static_cast<qsizetype>(3 * size + 1), Qt::Uninitialized);
+  const int length = mdb_unicode2ascii(mdb, bytes, size, utf8.data(), utf8.size());
+  return QString::fromUtf8(utf8.constData(), length);
+}
+
+// Appends one stored piece of a long value; false when it is not on a page.
+// A piece of a chain starts with the place of the next piece and must carry
+// data, or a damaged chain could loop forever.
+bool AppendPiece(MdbHandle* mdb, qint32 pageRow, QByteArray& out, qint32* next = nullptr) {
+  void* page = nullptr;
+  int start = 0;
+  size_t length = 0;
+  if (mdb_find_pg_row(mdb, pageRow, &page, &start, &length) != 0) return false;
+  const size_t skip = next ? 4 : 0;
+  if ((next && length <= skip) || start + length > size_t(mdb->fmt->pg_size)) return false;
+  char* bytes = static_cast<char*>(page) + start;
+  if (next) *next = static_cast<qint32>(mdb_get_int32(bytes, 0));
+  out.append(bytes + skip, static_cast<qsizetype>(length - skip));
+  return true;
+}
+
+// A memo's bytes, read whole: held in the row, on a page of its own, or on a
+// chain of pages. The library's own reader cuts memos at its bind size.
+QByteArray MemoBytes(MdbHandle* mdb, const MdbColumn* column) {
+  const AppError damaged = Unreadable(QStringLiteral("a memo is damaged."));
+  if (column->cur_value_len < MDB_MEMO_OVERHEAD) throw damaged;
+  unsigned char* head = mdb->pg_buf + column->cur_value_start;
+  const quint32 header = static_cast<quint32>(mdb_get_int32(head, 0));
+  const quint32 length = header & 0x3fffffffu;
+  const auto pageRow = static_cast<qint32>(mdb_get_int32(head, 4));
+  QByteArray bytes;
+  if (header & 0x80000000u) {
+    bytes.append(reinterpret_cast<const char*>(head) + MDB_MEMO_OVERHEAD,
+                 column->cur_value_len - MDB_MEMO_OVERHEAD);
+  } else if (header & 0x40000000u) {
+    if (!AppendPiece(mdb, pageRow, bytes)) throw damaged;
+  } else {
+    for (qint32 next = pageRow; next != 0 && quint32(bytes.size()) < length;) {
+      if (!AppendPiece(mdb, next, bytes, &next)) throw damaged;
+    }
+  }
+  if (quint32(bytes.size()) != length) throw damaged;
+  return bytes;
+}
+
+QVariant FixedValue(MdbHandle* mdb, const MdbColumn* column) {
+  unsigned char* at = mdb->pg_buf + column->cur_value_start;
+  switch (column->col_type) {
+    case MDB_BYTE:
+      return qlonglong(mdb_get_byte(at, 0));
+    case MDB_INT:
+      return qlonglong(mdb_get_int16(at, 0));
+    case MDB_LONGINT:
+      return qlonglong(mdb_get_int32(at, 0));
+    case MDB_FLOAT:
+      return double(mdb_get_single(at, 0));
+    case MDB_DOUBLE:
+      return mdb_get_double(at, 0);
+    default: {
+      // Currency, decimal and date values as the library writes them.
+      char* text = mdb_col_to_string(mdb, mdb->pg_buf, column->cur_value_start,
+                                     column->col_type, column->cur_value_len);
+      const QString value = QString::fromUtf8(text);
+      g_free(text);
+      return value;
+    }
+  }
+}
+
+QVariant ValueOf(MdbHandle* mdb, const MdbColumn* column) {
+  if (column->cur_value_len <= 0) return {};  // Null (or an empty text)
+  if (column->cur_value_start < 0 ||
+      column->cur_value_start + column->cur_value_len > mdb->fmt->pg_size) {
+    throw Unreadable(QStringLiteral("a row is damaged."));
+  }
+  if (column->col_type == MDB_MEMO) {
+    const QByteArray bytes = MemoBytes(mdb, column);
+    return DecodeText(mdb, bytes.constData(), size_t(bytes.size()));
+  }
+  if (column->col_type == MDB_TEXT) {
+    return DecodeText(mdb, reinterpret_cast<const char*>(mdb->pg_buf) + column->cur_value_start,
+                      size_t(column->cur_value_len));
+  }
+  return FixedValue(mdb, column);
+}
+
+void RequireUsableTypes(const std::array<MdbColumn*, kQuestionColumnCount>& columns) {
+  for (const MdbColumn* column : columns) {
+    switch (column->col_type) {
+      case MDB_BOOL:
+      case MDB_BINARY:
+      case MDB_OLE:
+      case MDB_REPID:
+      case MDB_COMPLEX:
+        throw BadType(QString::fromUtf8(column->name));
+      default:
+        break;
+    }
+  }
+}
+
+// [NO] is the key of every set: it must be a whole number.
+QVariant KeyOf(const QVariant& no) {
+  if (no.isNull()) throw NullKey();
+  bool whole = false;
+  const double value = no.toDouble(&whole);
+  if (!whole || value != static_cast<double>(static_cast<qlonglong>(value))) {
+    throw AppError{3058, QStringLiteral("A row of tblMain has the question number '%1', which "
+                                        "is not a whole number.")
+                             .arg(no.toString())};
+  }
+  return static_cast<qlonglong>(value);
+}
+
+}  // namespace
+
+JetKind JetKindOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return JetKind::NotJet;
+  const QByteArray head = file.read(kSignatureSize);
+  if (head.size() < kSignatureSize || !head.startsWith(QByteArray("\x00\x01\x00\x00", 4))) {
+    return JetKind::NotJet;
+  }
+  const QByteArray name = head.mid(4, 15);
+  if (name == "Standard ACE DB") return JetKind::Ace;
+  if (name != "Standard Jet DB") return JetKind::NotJet;
+  switch (head[0x14]) {
+    case 0:
+      return JetKind::Jet3;
+    case 1:
+      return JetKind::Jet4;
+    default:
+      return JetKind::Ace;
+  }
+}
+
+std::vector<QuestionValues> ReadJetQuestions(const QString& path, const RowProgress& progress) {
+  const JetKind kind = JetKindOf(path);
+  if (kind == JetKind::NotJet) throw Unreadable(QStringLiteral("it is not a Jet database."));
+  RequireWholePages(path, kind);
+  const MdbPtr mdb = OpenJet(path);
+  const TablePtr table = OpenQuestionTable(mdb.get());
+  const auto columns = QuestionColumns(table.get());
+  RequireUsableTypes(columns);
+  const int total = static_cast<int>(table->num_rows);
+  std::vector<QuestionValues> rows;
+  rows.reserve(static_cast<size_t>(std::max(total, 0)));
+  mdb_rewind_table(table.get());
+  while (mdb_fetch_row(table.get())) {
+    QuestionValues values;
+    for (int i = 0; i < kQuestionColumnCount; ++i) values[i] = ValueOf(mdb.get(), columns[i]);
+    values[kNoColumn] = KeyOf(values[kNoColumn]);
+    rows.push_back(std::move(values));
+    if (progress && rows.size() % 100 == 0) progress(static_cast<int>(rows.size()), total);
+  }
+  // The library stops quietly at a page it cannot read; the row count kept
+  // in the table's definition tells.
+  if (rows.size() != table->num_rows) throw Unreadable(QStringLiteral("the table tblMain is damaged."));
+  return rows;
+}
+
+}  // namespace zelq

@@ -1,0 +1,72 @@
+#include "store/QuestionTable.h"
+
+#include "store/Database.h"
+#include "store/Sqlite.h"
+
+namespace zelq {
+
+const char* const kCreateTableSql =
+    "CREATE TABLE tblMain (\n"
+    "  [NO] INTEGER PRIMARY KEY,\n"
+    "  [ジャンル] TEXT,\n"
+    "  [回] TEXT,\n"
+    "  [問題] TEXT,\n"
+    "  [JPG] TEXT,\n"
+    "  [解説] TEXT,\n"
+    "  [解答] INTEGER,\n"
+    "  [解答2] INTEGER,\n"
+    "  [履歴1] TEXT, [履歴2] TEXT, [履歴3] TEXT, [履歴4] TEXT, [履歴5] TEXT,\n"
+    "  [履歴6] TEXT, [履歴7] TEXT, [履歴8] TEXT, [履歴9] TEXT, [履歴10] TEXT,\n"
+    "  [正解] TEXT NOT NULL DEFAULT 'OFF'\n"
+    ")";
+
+const std::array<QString, kQuestionColumnCount>& QuestionColumnNames() {
+  static const std::array<QString, kQuestionColumnCount> names = {
+      QStringLiteral("NO"),     QStringLiteral("ジャンル"), QStringLiteral("回"),
+      QStringLiteral("問題"),   QStringLiteral("JPG"),      QStringLiteral("解説"),
+      QStringLiteral("解答"),   QStringLiteral("解答2"),    QStringLiteral("履歴1"),
+      QStringLiteral("履歴2"),  QStringLiteral("履歴3"),    QStringLiteral("履歴4"),
+      QStringLiteral("履歴5"),  QStringLiteral("履歴6"),    QStringLiteral("履歴7"),
+      QStringLiteral("履歴8"),  QStringLiteral("履歴9"),    QStringLiteral("履歴10"),
+      QStringLiteral("正解")};
+  return names;
+}
+
+namespace {
+
+QString InsertSql() {
+  QString columns;
+  QString marks;
+  for (const QString& name : QuestionColumnNames()) {
+    columns += (columns.isEmpty() ? QStringLiteral("[") : QStringLiteral(", [")) + name + ']';
+    marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+  }
+  return QStringLiteral("INSERT INTO tblMain (%1) VALUES (%2)").arg(columns, marks);
+}
+
+void InsertRows(sqlite3* db, const std::vector<QuestionValues>& rows) {
+  const sqlite::Statement insert = sqlite::Prepare(db, InsertSql());
+  for (const QuestionValues& row : rows) {
+    sqlite3_reset(insert.get());
+    for (int i = 0; i < kQuestionColumnCount; ++i) {
+      const bool defaultMark = i == kSeikaiColumn && row[i].isNull();
+      sqlite::Bind(db, insert.get(), i + 1, defaultMark ? QVariant(QStringLiteral("OFF")) : row[i]);
+    }
+    if (sqlite3_step(insert.get()) != SQLITE_DONE) throw sqlite::EngineError(db);
+  }
+}
+
+}  // namespace
+
+void CreateQuestionDatabase(const QString& path, const QString& password,
+                            const std::vector<QuestionValues>& rows) {
+  const std::shared_ptr<Database> database = Database::Create(path, password);
+  sqlite3* db = database->handle();
+  sqlite::InTransaction(db, [&] {
+    sqlite::Exec(db, kCreateTableSql);
+    InsertRows(db, rows);
+  });
+  database->Close();
+}
+
+}  // namespace zelq

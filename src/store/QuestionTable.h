@@ -1,0 +1,36 @@
+#pragma once
+// The question table tblMain as this program creates it, and the one writer
+// of new question databases (the database builder and the Jet conversion).
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <vector>
+
+namespace zelq {
+
+// Column names in the order the table is created: the program reads the
+// answer history at positions 8 (oldest) to 17 (newest) and [正解] at 18.
+inline constexpr int kQuestionColumnCount = 19;
+const std::array<QString, kQuestionColumnCount>& QuestionColumnNames();
+
+inline constexpr int kNoColumn = 0;
+inline constexpr int kHistoryColumnFirst = 8;
+inline constexpr int kSeikaiColumn = 18;
+
+// The statement that creates tblMain.
+extern const char* const kCreateTableSql;
+
+// One row's values in column order; a null QVariant is Null. [正解] Null is
+// written as "OFF", the column's default.
+using QuestionValues = std::array<QVariant, kQuestionColumnCount>;
+
+// Creates the database file `path` (which must not exist yet), keyed with
+// `password`, holding tblMain with `rows`, written in one transaction and
+// synced. Throws AppError with the engine's error; the caller removes the
+// file then.
+void CreateQuestionDatabase(const QString& path, const QString& password,
+                            const std::vector<QuestionValues>& rows);
+
+}  // namespace zelq

@@ -1,0 +1,27 @@
+#pragma once
+// Question files in the Jet (Access) format for the conversion tests, with
+// the values the conversion must carry over.
+
+#include "store/QuestionTable.h"
+#include "support/jet/DemoQuestions.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace zelq::test {
+
+// The rows the conversion must produce from `table` (DemoQuestionTable, or
+// with its columns in another order): NO, texts and numbers as they were,
+// [正解] Null as "OFF".
+std::vector<QuestionValues> ExpectedValues(const jet::Table& table);
+
+// Writes `tables` as a Jet file at `path`, with the program's database
+// password set in the file. Fails the current test on error.
+void WriteJet(const QString& path, jet::Version version, const std::vector<jet::Table>& tables);
+
+// Every row of tblMain of the question database at `path`, in number order,
+// with the columns of QuestionColumnNames().
+std::vector<QuestionValues> StoredValues(const QString& path);
+
+}  // namespace zelq::test

@@ -1,0 +1,32 @@
+// zelq_jetfixture <jet3|jet4> <out.mdb> [password]: writes the demo question
+// table to an Access file, to look at with other programs.
+
+#include "support/jet/DemoQuestions.h"
+#include "support/jet/JetWriter.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+int main(int argc, char** argv) {
+  using namespace zelq::jet;
+  const bool jet3 = argc >= 3 && std::strcmp(argv[1], "jet3") == 0;
+  const bool jet4 = argc >= 3 && std::strcmp(argv[1], "jet4") == 0;
+  if ((argc != 3 && argc != 4) || (!jet3 && !jet4)) {
+    std::fprintf(stderr, "usage: zelq_jetfixture <jet3|jet4> <out.mdb> [password]\n");
+    return 2;
+  }
+  Options options;
+  options.version = jet3 ? Version::Jet3 : Version::Jet4;
+  if (argc == 4) options.password = QString::fromLocal8Bit(argv[3]);
+  try {
+    if (!WriteJetFile(QString::fromLocal8Bit(argv[2]), options, {DemoQuestionTable(30)})) {
+      std::fprintf(stderr, "zelq_jetfixture: cannot write %s\n", argv[2]);
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zelq_jetfixture: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
