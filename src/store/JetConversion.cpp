@@ -138,9 +138,10 @@ QString KeptJetName(const QString& path, int attempt) {
 }
 
 int WriteVerifiedDatabase(const QString& out, const QString& password,
-                          const std::vector<QuestionValues>& rows) {
+                          const std::vector<QuestionValues>& rows,
+                          const std::function<void(int)>& onRows) {
   try {
-    CreateQuestionDatabase(out, password, rows);
+    CreateQuestionDatabase(out, password, rows, onRows);
     const std::vector<qint64> stored = StoredKeys(out, password);
     if (stored != SortedKeys(rows)) {
       throw AppError{3049, QStringLiteral("The converted questions do not match the original.")};
@@ -156,14 +157,20 @@ JetConversion ConvertJetFile(const QString& path, const QString& password,
                              const RowProgress& progress) {
   RemoveLeftovers(path);
   JetConversion result;
-  const std::vector<QuestionValues> rows = ReadJetQuestions(path, progress);
+  const auto reading = [&](int done, int total) {
+    if (progress) progress(done, 2 * total);
+  };
+  const std::vector<QuestionValues> rows = ReadJetQuestions(path, reading);
   result.rowsRead = static_cast<int>(rows.size());
+  const auto writing = [&](int written) {
+    if (progress) progress(result.rowsRead + written, 2 * result.rowsRead);
+  };
   struct stat original {};
   if (stat(Native(path).constData(), &original) != 0) ThrowErrno(path);
   const QString temporary = CreateTemporary(path);
   Kept kept;
   try {
-    result.rowsWritten = WriteVerifiedDatabase(temporary, password, rows);
+    result.rowsWritten = WriteVerifiedDatabase(temporary, password, rows, writing);
     chmod(Native(temporary).constData(), original.st_mode & 07777);  // as the user had it
     kept = KeepOriginal(path);
     SyncFolder(path);

@@ -22,15 +22,17 @@ QString KeptJetName(const QString& path, int attempt);
 // `password`, and reads it back: the number of rows written, once they are
 // all there under the same keys. Throws AppError and removes `out` otherwise.
 int WriteVerifiedDatabase(const QString& out, const QString& password,
-                          const std::vector<QuestionValues>& rows);
+                          const std::vector<QuestionValues>& rows,
+                          const std::function<void(int written)>& onRows = {});
 
 // Converts the Jet file at `path`: the new database is written beside it
 // under a temporary name and checked, the original is kept under a free
 // KeptJetName (never overwriting a file), and only then the new file is
 // renamed over `path`. That rename is the one step that changes what `path`
 // holds, so a crash at any moment leaves the untouched original or the
-// finished conversion. Throws AppError; `path` is then unchanged and no
-// temporary file is left.
+// finished conversion. `progress` counts every row twice: read, then
+// written. Throws AppError; `path` is then unchanged and no temporary file is
+// left.
 JetConversion ConvertJetFile(const QString& path, const QString& password,
                              const RowProgress& progress = {});
 

@@ -44,9 +44,12 @@ QString InsertSql() {
   return QStringLiteral("INSERT INTO tblMain (%1) VALUES (%2)").arg(columns, marks);
 }
 
-void InsertRows(sqlite3* db, const std::vector<QuestionValues>& rows) {
+void InsertRows(sqlite3* db, const std::vector<QuestionValues>& rows,
+                const std::function<void(int)>& onRows) {
   const sqlite::Statement insert = sqlite::Prepare(db, InsertSql());
+  int written = 0;
   for (const QuestionValues& row : rows) {
+    if (onRows && ++written % 100 == 0) onRows(written);
     sqlite3_reset(insert.get());
     for (int i = 0; i < kQuestionColumnCount; ++i) {
       const bool defaultMark = i == kSeikaiColumn && row[i].isNull();
@@ -59,12 +62,13 @@ void InsertRows(sqlite3* db, const std::vector<QuestionValues>& rows) {
 }  // namespace
 
 void CreateQuestionDatabase(const QString& path, const QString& password,
-                            const std::vector<QuestionValues>& rows) {
+                            const std::vector<QuestionValues>& rows,
+                            const std::function<void(int)>& onRows) {
   const std::shared_ptr<Database> database = Database::Create(path, password);
   sqlite3* db = database->handle();
   sqlite::InTransaction(db, [&] {
     sqlite::Exec(db, kCreateTableSql);
-    InsertRows(db, rows);
+    InsertRows(db, rows, onRows);
   });
   database->Close();
 }

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace zelq {
@@ -28,9 +29,10 @@ using QuestionValues = std::array<QVariant, kQuestionColumnCount>;
 
 // Creates the database file `path` (which must not exist yet), keyed with
 // `password`, holding tblMain with `rows`, written in one transaction and
-// synced. Throws AppError with the engine's error; the caller removes the
-// file then.
+// synced. `onRows` hears now and then how many rows are written. Throws
+// AppError with the engine's error; the caller removes the file then.
 void CreateQuestionDatabase(const QString& path, const QString& password,
-                            const std::vector<QuestionValues>& rows);
+                            const std::vector<QuestionValues>& rows,
+                            const std::function<void(int written)>& onRows = {});
 
 }  // namespace zelq

@@ -163,6 +163,27 @@ INSTANTIATE_TEST_SUITE_P(Versions, JetFileTest,
                            return info.param == jet::Version::Jet3 ? "Jet3" : "Jet4";
                          });
 
+TEST(JetConversionToolTest, TheBuilderConvertsAFileOfflineAndSaysHowManyRows) {
+  QTemporaryDir dir;
+  const jet::Table questions = jet::DemoQuestionTable(30);
+  WriteJet(dir.filePath(QStringLiteral("old.mdb")), jet::Version::Jet3, {questions});
+  QProcess tool;
+  tool.start(QStringLiteral(ZELQ_MKDB),
+             {"--from-jet", dir.filePath(QStringLiteral("old.mdb")), dir.filePath(kMdb)});
+  ASSERT_TRUE(tool.waitForFinished(60000));
+  EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+  const QString said = QString::fromUtf8(tool.readAllStandardOutput());
+  EXPECT_TRUE(said.contains(QStringLiteral("read 30 rows"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("wrote 30 rows"))) << said.toStdString();
+  ExpectSameRows(StoredValues(dir.filePath(kMdb)), ExpectedValues(questions));
+
+  tool.start(QStringLiteral(ZELQ_MKDB),
+             {"--from-jet", dir.filePath(QStringLiteral("missing.mdb")), dir.filePath(kMdb)});
+  ASSERT_TRUE(tool.waitForFinished(60000));
+  EXPECT_EQ(tool.exitCode(), 1);
+  ExpectSameRows(StoredValues(dir.filePath(kMdb)), ExpectedValues(questions));
+}
+
 // A conversion killed at a random moment leaves either the untouched
 // original or the finished conversion; the next start completes it.
 TEST(JetConversionKillTest, AKillAtAnyMomentLeavesTheOriginalOrTheFinishedConversion) {

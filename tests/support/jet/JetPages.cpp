@@ -1,8 +1,7 @@
-// Pages, data-page rows and usage maps.
+// Pages and data-page rows.
 
 #include "support/jet/JetParts.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -121,23 +120,6 @@ std::vector<int> RowStore::PagesWithRoom() const {
     if (GetU16(file_[page], 2) > 0) withRoom.push_back(page);
   }
   return withRoom;
-}
-
-int UsageMapSize(const Format& format) { return 5 + format.mapBytes; }
-
-// An inline bitmap: the first page it covers, then one bit a page from there.
-QByteArray UsageMap(const Format& format, const std::vector<int>& pages) {
-  QByteArray map(UsageMapSize(format), '\0');
-  const int first = pages.empty() ? 0 : *std::min_element(pages.begin(), pages.end()) / 8 * 8;
-  PutU32(map, 1, static_cast<std::uint32_t>(first));
-  for (int page : pages) {
-    const int bit = page - first;
-    if (bit >= format.mapBytes * 8) {
-      throw std::runtime_error("a table's pages spread further than one usage map covers");
-    }
-    map[5 + bit / 8] = static_cast<char>(map[5 + bit / 8] | (1 << (bit % 8)));
-  }
-  return map;
 }
 
 }  // namespace zelq::jet::detail

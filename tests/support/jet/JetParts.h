@@ -79,8 +79,10 @@ class RowStore {
 
 QByteArray OwnerTag(std::uint32_t tableDefPage);
 
-// A usage map row listing `pages`.
-QByteArray UsageMap(const Format& format, const std::vector<int>& pages);
+// A usage map row listing `pages`: inline while they lie close together,
+// otherwise a list of bitmap pages, which it adds to `file`. Either form
+// fits the same row size.
+QByteArray UsageMap(PageFile& file, const Format& format, const std::vector<int>& pages);
 int UsageMapSize(const Format& format);
 
 // Column types as the table definition stores them.

@@ -79,12 +79,12 @@ void TableWriter::AddRow(const std::vector<Cell>& cells) {
 }
 
 void TableWriter::Finish() {
-  maps_.Overwrite(usedMap_, 0, UsageMap(format_, data_.Pages()));
-  maps_.Overwrite(freeMap_, 0, UsageMap(format_, data_.PagesWithRoom()));
+  maps_.Overwrite(usedMap_, 0, UsageMap(file_, format_, data_.Pages()));
+  maps_.Overwrite(freeMap_, 0, UsageMap(file_, format_, data_.PagesWithRoom()));
   TableDefInput definition{system_, rowCount_, columns_, usedMap_, freeMap_, {}};
   for (const LongValues& values : longValues_) {
-    maps_.Overwrite(values.used, 0, UsageMap(format_, values.rows.Pages()));
-    maps_.Overwrite(values.free, 0, UsageMap(format_, values.rows.PagesWithRoom()));
+    maps_.Overwrite(values.used, 0, UsageMap(file_, format_, values.rows.Pages()));
+    maps_.Overwrite(values.free, 0, UsageMap(file_, format_, values.rows.PagesWithRoom()));
     definition.longValueMaps.push_back({values.column, values.used, values.free});
   }
   file_[definitionPage_] = TableDefPage(format_, definition);

@@ -148,7 +148,7 @@ QByteArray WriteJetFile(const Options& options, const std::vector<Table>& tables
   detail::PageFile file(format.pageSize);
   file.Allocate();
   detail::RowStore maps(file, format, detail::OwnerTag(0));
-  maps.Add(detail::UsageMap(format, {}));  // no free pages
+  maps.Add(detail::UsageMap(file, format, {}));  // no free pages
   detail::TableWriter catalog(file, format, maps, CatalogColumns(format, compress), true);
   if (catalog.DefinitionPage() != kCatalogPage) throw std::logic_error("catalog not on page 2");
 

@@ -1,5 +1,5 @@
 #pragma once
-// Writes small Access (Jet 3 / Jet 4) database files for tests: a catalog,
+// Writes Access (Jet 3 / Jet 4) database files for tests: a catalog,
 // tables of 16-bit, 32-bit, text and memo columns and their rows, without
 // indexes. Jet 3 texts are stored in code page 932, Jet 4 texts as UCS-2.
 

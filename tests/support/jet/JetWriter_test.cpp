@@ -4,6 +4,7 @@
 
 #include "support/jet/DemoQuestions.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -199,6 +200,23 @@ TEST_P(JetWriterReadBack, SeveralTablesNullsLongRowsAndEmptyTables) {
   const QString alone = Write("other.mdb", {other});
   EXPECT_EQ(UserTables(alone), QStringList{"tblOther"});
   ExpectJsonRows(alone, other);
+}
+
+// A table's pages spread over more than 2 MB no longer fit the bitmap a
+// usage map row holds; its maps then point to bitmap pages (type 0x05).
+TEST_P(JetWriterReadBack, LargeTableReadsBackWhole) {
+  const Table demo = DemoQuestionTable(2000);
+  const QString file = Write("large.mdb", {demo});
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray bytes = in.readAll();
+  const qsizetype pageSize = GetParam().version == Version::Jet3 ? 2048 : 4096;
+  int bitmapPages = 0;
+  for (qsizetype at = 0; at < bytes.size(); at += pageSize) bitmapPages += bytes[at] == 0x05;
+  EXPECT_GT(bitmapPages, 0);
+
+  ExpectJsonRows(file, demo);
+  EXPECT_EQ(Output("mdb-export", {file, "tblMain"}), ExpectedCsv(demo));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, JetWriterReadBack,
