@@ -10,10 +10,12 @@
 #include "screens/QtUi.h"
 #include "screens/WindowKit.h"
 #include "screens/WindowNavigator.h"
+#include "store/dbMod.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+  zelq::DatabasePassword();  // takes the password out of the environment first
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("zelq"));
   zelq::ApplyProgramFont();

@@ -203,8 +203,11 @@ void MondaiLogic::Judge(TwipPos pos) {
   }
   int16_t genre = -1;
   Step(sv_.ui, kJanruToI, [&] { genre = JanruToI(Rst()); });
+  // The mark and the history land together or not at all.
+  AnswerWrite write(s_, sv_.ui, kHantei);
   RecordMark(slot, Kotaeawase(SelNo[slot]), genre);
   Step(sv_.ui, kHantei, [&] { RirekiSet(Rst(), view_.cmdResult[slot], sv_.ui); });
+  write.Commit();
   bool over = false;
   if (SlotNo < kSlots || s_.JanruMode == 1 || s_.SeqMode == kOn) over = NextRecSet();
   ShowProgress();

@@ -110,7 +110,8 @@ class MondaiLogic {
   void BlockLayout(int16_t r);
   void ClearSlots();
   void ZuhanSet(int slot);
-  QString FigurePath(int slot) const;  // "" when the slot shows no figure
+  // "" when the slot shows no figure.
+  QString FigurePath(int slot, const QString& source) const;
   void Judge(TwipPos pos);
   void ShowSelection(int16_t sel);
   QString Picture(const char* name) const;  // JpgPath + name when it exists

@@ -5,33 +5,32 @@
 
 #include <QFileInfo>
 
+#include "core/ErrorReport.h"
+#include "quiz/FigureName.h"
+
 namespace zelq {
-namespace {
-
-// A figure name comes from the database: anything that could reach outside
-// the figure folder is treated as no figure at all.
-bool IsPlainFileName(const QString& name) {
-  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
-}  // namespace
 
 // The one rule for both the thumbnail and the enlarged figure: figures on, a
-// plain file name, a file of that name in the figure folder, and a picture
-// in it that can be shown. A missing figure is no error.
-QString MondaiLogic::FigurePath(int slot) const {
-  if (s_.ZuhanMode != 0 || slot < 0 || slot >= kSlots || !IsPlainFileName(ZuhanFile[slot]))
+// name that stays inside the figure folder, a file there, and a picture in
+// it that can be shown. A missing figure is no error; a file that holds no
+// picture is reported naming `source`.
+QString MondaiLogic::FigurePath(int slot, const QString& source) const {
+  if (s_.ZuhanMode != 0 || slot < 0 || slot >= kSlots) return QString();
+  const std::optional<QString> path = FigurePathIn(s_.ZuhanPath, ZuhanFile[slot]);
+  if (!path || !QFileInfo(*path).isFile()) return QString();
+  if (readable_ && !readable_(*path)) {
+    ReportError(sv_.ui, {kErrInvalidPicture, QStringLiteral("Invalid picture")}, source);
     return QString();
-  const QString path = s_.ZuhanPath + ZuhanFile[slot];
-  if (!QFileInfo(path).isFile() || (readable_ && !readable_(path))) return QString();
-  return path;
+  }
+  return *path;
 }
 
-void MondaiLogic::ZuhanSet(int slot) { view_.imgMondai = FigurePath(slot); }
+void MondaiLogic::ZuhanSet(int slot) {
+  view_.imgMondai = FigurePath(slot, QStringLiteral("frmMondai.ZuhanSet"));
+}
 
 std::optional<FigureWindow> MondaiLogic::imgMondai_Click(TwipPos pos) {
-  const QString path = FigurePath(ViewIdx);
+  const QString path = FigurePath(ViewIdx, QStringLiteral("frmMondai.imgMondai_Click"));
   if (path.isEmpty()) return std::nullopt;
   view_.zuhanOpen = true;
   return FigureWindow{path, {pos.left + kZuhanOffsetLeft, pos.top + kZuhanOffsetTop}};

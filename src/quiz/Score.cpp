@@ -3,6 +3,7 @@
 #include "core/Numeric.h"
 #include "store/Database.h"
 #include "store/GenreCode.h"
+#include "store/QuestionTable.h"
 
 #include <algorithm>
 #include <numeric>
@@ -27,9 +28,6 @@ constexpr int kScopeWidth = 3;
 // Genre indexes: physical therapy 0..2, occupational therapy 3..7, common 8..12.
 constexpr int kFirstOt = 3;
 constexpr int kFirstCommon = 8;
-
-constexpr int kHistoryFirst = 8;  // oldest answer mark
-constexpr int kHistoryLast = 17;  // newest answer mark
 
 int Chosen(const AppState& s, int from, int to) {
   return std::accumulate(s.JSyuFlag.begin() + from, s.JSyuFlag.begin() + to, 0);
@@ -96,8 +94,8 @@ void JanruMarkSet(AppState& s, int genre, const QString& mark) {
 QString PastResults(const Recordset& rst) {
   int right = 0;
   int judged = 0;
-  for (int i = kHistoryFirst; i <= kHistoryLast; ++i) {
-    const QVariant mark = rst.Field(i);
+  for (int i = 0; i < kHistorySlots; ++i) {
+    const QVariant mark = rst.Field(HistoryColumn(i));
     if (mark.isNull()) continue;
     if (mark.toString() == kMarkRight) {
       ++right;

@@ -8,6 +8,8 @@ namespace {
 
 using namespace sqlite;
 
+constexpr int kBusyTimeoutMs = 10000;
+
 AppError NoCurrentRecord() { return {3021, QStringLiteral("No current record.")}; }
 AppError NotEditing() {
   return {3020, QStringLiteral("Update or CancelUpdate without AddNew or Edit.")};
@@ -61,6 +63,9 @@ std::shared_ptr<Database> Database::OpenKeyed(const QString& path, const QString
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
   std::shared_ptr<Database> db(new Database(raw));  // closes the handle if a step throws
   if (rc != SQLITE_OK) throw EngineError(raw);
+  // Another program reading the file (the sqlcipher shell, a backup) holds
+  // it briefly: wait for it rather than lose a write.
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
   const QByteArray key = password.toUtf8();
   if (sqlite3_key(raw, key.constData(), key.size()) != SQLITE_OK) throw EngineError(raw);
   return db;
@@ -92,6 +97,10 @@ sqlite3* Database::handle() const { return db_; }
 void Database::Execute(const QString& sql) {
   if (!db_) throw ObjectInvalid();
   Exec(db_, sql.toUtf8().constData());
+}
+
+void Database::RollbackIfOpen() noexcept {
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::Close() {

@@ -39,6 +39,8 @@ class Database : public std::enable_shared_from_this<Database> {
   // Runs a statement without result rows, such as BEGIN IMMEDIATE or COMMIT
   // around a pass of many updates (Update then joins the open transaction).
   void Execute(const QString& sql);
+  // Undoes the open transaction, if any; never throws.
+  void RollbackIfOpen() noexcept;
   void Close();
   sqlite3* handle() const;
 

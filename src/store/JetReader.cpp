@@ -18,13 +18,6 @@ namespace {
 AppError Unreadable(const QString& why) {
   return {3049, QStringLiteral("Cannot open the question file: ") + why};
 }
-AppError NoTable() {
-  return {3078, QStringLiteral("The question file has no table 'tblMain'.")};
-}
-AppError NoColumn(const QString& name) {
-  return {3265, QStringLiteral("Item not found in this collection: tblMain has no column [%1].")
-                    .arg(name)};
-}
 AppError BadType(const QString& name) {
   return {3259, QStringLiteral("Invalid field data type: column [%1] of tblMain.").arg(name)};
 }
@@ -95,7 +88,7 @@ TablePtr OpenQuestionTable(MdbHandle* mdb) {
     }
     return table;
   }
-  throw NoTable();
+  throw NoQuestionTable();
 }
 
 MdbColumn* ColumnAt(MdbTableDef* table, unsigned int i) {
@@ -128,7 +121,7 @@ std::array<MdbColumn*, kQuestionColumnCount> QuestionColumns(MdbTableDef* table)
     if (!IsUsed(columns, byPosition)) columns[i] = byPosition;
   }
   for (int i = 0; i < kQuestionColumnCount; ++i) {
-    if (!columns[i]) throw NoColumn(names[i]);
+    if (!columns[i]) throw NoQuestionColumn(names[i]);
   }
   return columns;
 }

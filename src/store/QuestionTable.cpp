@@ -3,6 +3,8 @@
 #include "store/Database.h"
 #include "store/Sqlite.h"
 
+#include <QStringList>
+
 namespace zelq {
 
 const char* const kCreateTableSql =
@@ -60,6 +62,30 @@ void InsertRows(sqlite3* db, const std::vector<QuestionValues>& rows,
 }
 
 }  // namespace
+
+AppError NoQuestionTable() {
+  return {3078, QStringLiteral("The question file has no table 'tblMain'.")};
+}
+
+AppError NoQuestionColumn(const QString& name) {
+  return {3265, QStringLiteral("Item not found in this collection: tblMain has no column [%1].")
+                    .arg(name)};
+}
+
+void RequireQuestionTable(Database& database) {
+  sqlite3* db = database.handle();
+  const sqlite::Statement info = sqlite::Prepare(db, QStringLiteral("PRAGMA table_info(tblMain)"));
+  QStringList present;
+  int rc;
+  while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+    present << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1)));
+  }
+  if (rc != SQLITE_DONE) throw sqlite::EngineError(db);
+  if (present.isEmpty()) throw NoQuestionTable();
+  for (const QString& name : QuestionColumnNames()) {
+    if (!present.contains(name, Qt::CaseInsensitive)) throw NoQuestionColumn(name);
+  }
+}
 
 void CreateQuestionDatabase(const QString& path, const QString& password,
                             const std::vector<QuestionValues>& rows,

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "core/ErrorReport.h"
+
 #include <array>
 #include <functional>
 #include <vector>
@@ -18,10 +20,26 @@ const std::array<QString, kQuestionColumnCount>& QuestionColumnNames();
 
 inline constexpr int kNoColumn = 0;
 inline constexpr int kHistoryColumnFirst = 8;
+inline constexpr int kHistorySlots = 10;
 inline constexpr int kSeikaiColumn = 18;
+
+// The answer history's column of `slot`, 0 (oldest) to 9 (newest).
+inline const QString& HistoryColumn(int slot) {
+  return QuestionColumnNames()[kHistoryColumnFirst + slot];
+}
 
 // The statement that creates tblMain.
 extern const char* const kCreateTableSql;
+
+class Database;
+
+// Throws AppError unless the database holds tblMain with every column above
+// (found by name, in any order).
+void RequireQuestionTable(Database& db);
+
+// The failures of a question file without the table or one of its columns.
+AppError NoQuestionTable();
+AppError NoQuestionColumn(const QString& name);
 
 // One row's values in column order; a null QVariant is Null. [正解] Null is
 // written as "OFF", the column's default.

@@ -7,6 +7,7 @@
 #include "store/Database.h"
 #include "store/GenreCode.h"
 #include "store/JetConversion.h"
+#include "store/QuestionTable.h"
 
 namespace zelq {
 namespace {
@@ -18,9 +19,6 @@ const QString kRirekiSet = QStringLiteral("dbMod.RirekiSet");
 const QString kRirekiClear = QStringLiteral("dbMod.RirekiClear");
 const QString kMvMondaiIdx = QStringLiteral("dbMod.mvMondaiIdx");
 
-constexpr int kHistoryFirst = 8;  // oldest answer mark
-constexpr int kHistoryLast = 17;  // newest answer mark
-constexpr int kSeikaiPosition = 18;
 
 // The SQL fragments of the question set statements.
 const QString kSequential = QStringLiteral("SELECT * FROM tblMain ORDER BY [NO] ASC");
@@ -72,11 +70,36 @@ std::optional<QString> ExaminationCondition(const AppState& s) {
   }
 }
 
+// One transaction for the pass: a commit per row would sync the file
+// thousands of times. A failing row only undoes its own update.
+template <class Attempt>
+void ClearAll(Database& db, Recordset& all, const Attempt& attempt) {
+  const bool batched = attempt([&] { db.Execute(QStringLiteral("BEGIN IMMEDIATE")); });
+  const QString& seikai = QuestionColumnNames()[kSeikaiColumn];
+  while (!all.Eof()) {
+    attempt([&] {
+      all.Edit();
+      all.SetField(seikai, QStringLiteral("OFF"));
+      all.Update();
+    });
+    if (!attempt([&] { all.MoveNext(); })) break;
+  }
+  if (batched && !attempt([&] { db.Execute(QStringLiteral("COMMIT")); })) db.RollbackIfOpen();
+}
+
 }  // namespace
 
+// The variable is taken out of the environment when first read, so that no
+// program started later (the help viewer, and whatever it starts) inherits
+// the password.
 QString DatabasePassword() {
-  const QString fromEnvironment = qEnvironmentVariable("ZELQ_DB_PASSWORD");
-  return fromEnvironment.isEmpty() ? QStringLiteral("wodfrine") : fromEnvironment;
+  static QString taken;
+  constexpr char kVariable[] = "ZELQ_DB_PASSWORD";
+  if (qEnvironmentVariableIsSet(kVariable)) {
+    taken = qEnvironmentVariable(kVariable);
+    qunsetenv(kVariable);
+  }
+  return taken.isEmpty() ? QStringLiteral("wodfrine") : taken;
 }
 
 // A question file in the Jet format becomes a database of ours once, in
@@ -94,7 +117,11 @@ bool ConvertIfJet(Ui& ui, const QString& path, const QString& password) {
 bool Open_DB(AppState& s, Ui& ui, const QString& path, const QString& password) {
   if (!QFileInfo::exists(path)) return false;
   if (!ConvertIfJet(ui, path, password)) return false;
-  return Step(ui, kOpenDb, [&] { s.Db = Database::Open(path, password); });
+  return Step(ui, kOpenDb, [&] {
+    std::shared_ptr<Database> db = Database::Open(path, password);
+    RequireQuestionTable(*db);
+    s.Db = std::move(db);
+  });
 }
 
 void Close_DB(AppState& s, Ui& ui) {
@@ -146,36 +173,53 @@ void MakeRst(AppState& s, Ui& ui) {
 
 void RirekiSet(Recordset& rst, const QString& mark, Ui& ui) {
   Step(ui, kRirekiSet, [&] { rst.Edit(); });
-  for (int i = kHistoryFirst; i < kHistoryLast; ++i) {
-    Step(ui, kRirekiSet, [&] { rst.SetField(i, rst.Field(i + 1)); });
+  for (int i = 0; i + 1 < kHistorySlots; ++i) {
+    Step(ui, kRirekiSet, [&] { rst.SetField(HistoryColumn(i), rst.Field(HistoryColumn(i + 1))); });
   }
-  Step(ui, kRirekiSet, [&] { rst.SetField(kHistoryLast, mark); });
+  Step(ui, kRirekiSet, [&] { rst.SetField(HistoryColumn(kHistorySlots - 1), mark); });
   Step(ui, kRirekiSet, [&] { rst.Update(); });
 }
 
+// Every row is tried; a read-only or locked file would fail each row the same
+// way, so the first failure alone is reported, once.
 void RirekiClear(AppState& s, Ui& ui) {
+  std::optional<AppError> first;
+  const auto attempt = [&](auto&& step) {
+    try {
+      step();
+      return true;
+    } catch (const AppError& e) {
+      if (!first) first = e;
+    }
+    return false;
+  };
   std::unique_ptr<Recordset> all;
-  if (!Step(ui, kRirekiClear,
-            [&] { all = Require(s.Db).OpenRecordset(QStringLiteral("tblMain")); })) {
-    return;
+  if (attempt([&] { all = Require(s.Db).OpenRecordset(QStringLiteral("tblMain")); }) &&
+      !all->Bof()) {
+    ClearAll(*s.Db, *all, attempt);
+    attempt([&] { all->Close(); });
   }
-  if (all->Bof() || all->Eof()) return;
-  // One transaction for the pass: a commit per row would sync the file
-  // thousands of times. A failing row only undoes its own update.
-  const bool batched =
-      Step(ui, kRirekiClear, [&] { s.Db->Execute(QStringLiteral("BEGIN IMMEDIATE")); });
-  while (!all->Eof()) {
-    Step(ui, kRirekiClear, [&] {
-      all->Edit();
-      all->SetField(kSeikaiPosition, QStringLiteral("OFF"));
-      all->Update();
-    });
-    if (!Step(ui, kRirekiClear, [&] { all->MoveNext(); })) break;
-  }
-  if (batched && !Step(ui, kRirekiClear, [&] { s.Db->Execute(QStringLiteral("COMMIT")); })) {
-    Step(ui, kRirekiClear, [&] { s.Db->Execute(QStringLiteral("ROLLBACK")); });
-  }
-  Step(ui, kRirekiClear, [&] { all->Close(); });
+  if (first) ReportError(ui, *first, kRirekiClear);
+}
+
+AnswerWrite::AnswerWrite(AppState& s, Ui& ui, const QString& source)
+    : s_(s), ui_(ui), source_(source) {
+  open_ = Step(ui_, source_, [&] { Require(s_.Db).Execute(QStringLiteral("BEGIN IMMEDIATE")); });
+}
+
+AnswerWrite::~AnswerWrite() {
+  if (open_) Rollback();
+}
+
+void AnswerWrite::Commit() {
+  if (!open_) return;
+  if (!Step(ui_, source_, [&] { Require(s_.Db).Execute(QStringLiteral("COMMIT")); })) Rollback();
+  open_ = false;
+}
+
+void AnswerWrite::Rollback() {
+  if (s_.Db) s_.Db->RollbackIfOpen();
+  open_ = false;
 }
 
 void mvMondaiIdx(AppState& s, int16_t no, Ui& ui) {

@@ -175,12 +175,12 @@ TEST(AnswerTest, JudgementPicturesAreShownOnlyWhenTheyExist) {
 TEST(AnswerTest, TheThumbnailShowsOnlyAFileInsideTheFigureFolder) {
   struct Case {
     std::optional<QString> jpg;
-    bool shown;
+    QString shown;  // the file shown, in the figure folder; "" = none
   };
   const std::vector<Case> cases = {
-      {"fig1.jpg", true},       {std::nullopt, false},       {"", false},
-      {"missing.jpg", false},   {"../secret.jpg", false},    {"..", false},
-      {".", false},             {"sub/fig2.jpg", false},     {"..\\secret.jpg", false},
+      {"fig1.jpg", "fig1.jpg"}, {std::nullopt, ""},          {"", ""},
+      {"missing.jpg", ""},      {"../secret.jpg", ""},       {"..", ""},
+      {".", ""},                {"sub/fig2.jpg", "sub/fig2.jpg"}, {"..\\secret.jpg", ""},
   };
   std::vector<QuestionRow> rows;
   for (const Case& c : cases) {
@@ -195,7 +195,7 @@ TEST(AnswerTest, TheThumbnailShowsOnlyAFileInsideTheFigureFolder) {
   p.m.frmShow();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.jpg.value_or("Null").toStdString());
-    EXPECT_EQ(p.m.View().imgMondai, c.shown ? figure : "");
+    EXPECT_EQ(p.m.View().imgMondai, c.shown.isEmpty() ? "" : p.s.ZuhanPath + c.shown);
     p.Answer(1);
     p.m.cmdHantei_Click(kAt);
   }

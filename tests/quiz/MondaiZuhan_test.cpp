@@ -9,16 +9,28 @@ namespace zelq::test {
 namespace {
 
 struct FigureCase {
-  const char* jpg;  // the question's [JPG]; nullptr = Null
-  bool shown;       // the figure folder's file is shown and opens
+  const char* jpg;    // the question's [JPG]; nullptr = Null
+  const char* shown;  // the file shown and opened, in the figure folder; nullptr = none
 };
 
 // Files in the program folder: Zuhan/fig.jpg, Zuhan/bad.jpg (no picture as
-// the check sees it), Zuhan/sub/fig.jpg and outside.jpg beside Zuhan/.
+// the check sees it), Zuhan/sub/fig.jpg, outside.jpg beside Zuhan/ and the
+// link Zuhan/out.jpg to it.
 const FigureCase kFigures[] = {
-    {"fig.jpg", true},          {nullptr, false},         {"", false},
-    {"missing.jpg", false},     {"bad.jpg", false},       {"../outside.jpg", false},
-    {"..\\outside.jpg", false}, {"sub/fig.jpg", false},   {"..", false},
+    {"fig.jpg", "fig.jpg"},
+    {nullptr, nullptr},
+    {"", nullptr},
+    {"missing.jpg", nullptr},
+    {"bad.jpg", nullptr},
+    {"../outside.jpg", nullptr},
+    {"..\\outside.jpg", nullptr},
+    {"sub/fig.jpg", "sub/fig.jpg"},
+    {"sub\\fig.jpg", "sub/fig.jpg"},
+    {"sub/../fig.jpg", "fig.jpg"},
+    {"sub/../../outside.jpg", nullptr},
+    {"/outside.jpg", nullptr},
+    {"out.jpg", nullptr},
+    {"..", nullptr},
 };
 
 struct FigureProgram : QuizProgram {
@@ -26,6 +38,7 @@ struct FigureProgram : QuizProgram {
     QDir(pf.dir.path()).mkpath(QStringLiteral("Zuhan/sub"));
     for (const char* file : {"Zuhan/fig.jpg", "Zuhan/bad.jpg", "Zuhan/sub/fig.jpg", "outside.jpg"})
       pf.Write(QLatin1String(file), "jpeg");
+    QFile::link(pf.Path(QStringLiteral("outside.jpg")), pf.Path(QStringLiteral("Zuhan/out.jpg")));
     s.ZuhanMode = 0;
     s.ZuhanPath = pf.Path(QStringLiteral("Zuhan/"));
     m.SetPictureCheck([](const QString& path) { return !path.endsWith(QLatin1String("bad.jpg")); });
@@ -38,30 +51,32 @@ struct FigureProgram : QuizProgram {
     }
     return rows;
   }
-  QString Figure() const { return s.ZuhanPath + QStringLiteral("fig.jpg"); }
+  QString Figure(const char* name = "fig.jpg") const { return s.ZuhanPath + QLatin1String(name); }
   void Next() {
     Answer(1);
     m.cmdHantei_Click(kAt);
   }
 };
 
-TEST(FigureTest, OnlyAPlainNameOfAReadablePictureInTheFolderShowsAndOpens) {
+TEST(FigureTest, OnlyAReadablePictureInsideTheFolderShowsAndOpens) {
   FigureProgram p;
   p.m.frmShow();
   for (const FigureCase& c : kFigures) {
     SCOPED_TRACE(c.jpg ? c.jpg : "Null");
-    EXPECT_EQ(p.m.View().imgMondai, c.shown ? p.Figure() : QString());
+    EXPECT_EQ(p.m.View().imgMondai, c.shown ? p.Figure(c.shown) : QString());
     const std::optional<FigureWindow> opened = p.m.imgMondai_Click(kAt);
-    ASSERT_EQ(opened.has_value(), c.shown);
-    EXPECT_EQ(p.m.View().zuhanOpen, c.shown);
+    ASSERT_EQ(opened.has_value(), c.shown != nullptr);
+    EXPECT_EQ(p.m.View().zuhanOpen, c.shown != nullptr);
     if (opened) {
-      EXPECT_EQ(opened->path, p.Figure());
+      EXPECT_EQ(opened->path, p.Figure(c.shown));
       EXPECT_DOUBLE_EQ(opened->at.left, 1234.5 + 4680);
       EXPECT_DOUBLE_EQ(opened->at.top, 677.5 + 4200);
     }
     p.Next();
   }
-  EXPECT_TRUE(p.ui.shown.empty());  // a missing figure is no error
+  // A missing figure is no error; a file that holds no picture is.
+  const QString report = QStringLiteral("国家試験問題 Error - frmMondai.%1|481 : Invalid picture");
+  EXPECT_EQ(p.ui.Lines(), QStringList({report.arg("ZuhanSet"), report.arg("imgMondai_Click")}));
 }
 
 TEST(FigureTest, FiguresOffShowNothingAndClicksDoNothing) {

@@ -154,7 +154,8 @@ class frmZuhanTest : public QObject {
   }
 
   // Outside the folder, damaged, no picture, too large to decode, missing:
-  // an empty thumbnail, and a click opens nothing.
+  // an empty thumbnail, and a click opens nothing. A file that is there but
+  // cannot be shown is reported when presented and when clicked.
   void aFigureThatCannotBeShownShowsNothing() {
     FigureRun run;
     frmMondai* quiz = run.StartDrill();
@@ -164,7 +165,12 @@ class frmZuhanTest : public QObject {
       Click(quiz, "imgMondai");
       QVERIFY2(!OpenWindow<frmZuhan>(), kFigureNames[i]);
     }
-    QVERIFY(run.pf.ui.shown.empty());
+    const QString report = QStringLiteral("国家試験問題 Error - frmMondai.%1|481 : Invalid picture");
+    QStringList expected;
+    for (int unreadable = 0; unreadable < 3; ++unreadable) {
+      expected << report.arg("ZuhanSet") << report.arg("imgMondai_Click");
+    }
+    QCOMPARE(run.pf.ui.Lines(), expected);
   }
 
   void figuresOffShowNothing() {
