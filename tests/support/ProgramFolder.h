@@ -24,7 +24,11 @@ struct ProgramFolder {
   explicit ProgramFolder(const std::vector<QuestionRow>& rows = Questions(1, 30, "K1", "35"),
                          bool withDatabase = true)
       : lock(dir.filePath(QStringLiteral("run"))) {
+    // A runtime folder of its own, private as Qt requires (else it falls
+    // back to a shared one, where another zelq's lock would be found).
     QDir(dir.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(dir.filePath(QStringLiteral("run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (withDatabase) MakeDatabase(dir.path(), rows);
   }
 
