@@ -8,7 +8,7 @@ namespace {
 
 using namespace sqlite;
 
-constexpr int kBusyTimeoutMs = 10000;
+constexpr int kBusyTimeoutMs = 5000;
 
 AppError NoCurrentRecord() { return {3021, QStringLiteral("No current record.")}; }
 AppError NotEditing() {

@@ -71,10 +71,12 @@ std::optional<QString> ExaminationCondition(const AppState& s) {
 }
 
 // One transaction for the pass: a commit per row would sync the file
-// thousands of times. A failing row only undoes its own update.
+// thousands of times. A failing row only undoes its own update. A file that
+// takes no transaction (read-only, or locked by another program) would refuse
+// every row the same way, after the same wait: then the pass stops.
 template <class Attempt>
 void ClearAll(Database& db, Recordset& all, const Attempt& attempt) {
-  const bool batched = attempt([&] { db.Execute(QStringLiteral("BEGIN IMMEDIATE")); });
+  if (!attempt([&] { db.Execute(QStringLiteral("BEGIN IMMEDIATE")); })) return;
   const QString& seikai = QuestionColumnNames()[kSeikaiColumn];
   while (!all.Eof()) {
     attempt([&] {
@@ -84,7 +86,7 @@ void ClearAll(Database& db, Recordset& all, const Attempt& attempt) {
     });
     if (!attempt([&] { all.MoveNext(); })) break;
   }
-  if (batched && !attempt([&] { db.Execute(QStringLiteral("COMMIT")); })) db.RollbackIfOpen();
+  if (!attempt([&] { db.Execute(QStringLiteral("COMMIT")); })) db.RollbackIfOpen();
 }
 
 }  // namespace

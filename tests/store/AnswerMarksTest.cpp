@@ -103,6 +103,16 @@ TEST_F(RirekiClearTest, ARowThatCannotChangeIsReportedAndThePassGoesOn) {
   EXPECT_EQ(OnDisk(kSeikai), expected);
 }
 
+// A file that refuses every write is reported once, not once a row.
+TEST_F(RirekiClearTest, AFileThatTakesNoWriteIsReportedOnce) {
+  const std::vector<QVariant> before = OnDisk(kSeikai);
+  s.Db->Execute(QStringLiteral("PRAGMA query_only = ON"));
+  RirekiClear(s, ui);
+  ExpectOneReport(ui, QStringLiteral("dbMod.RirekiClear"),
+                  QStringLiteral("8 : attempt to write a readonly database"));
+  EXPECT_EQ(OnDisk(kSeikai), before);
+}
+
 TEST_F(AnswerMarksTest, RirekiClearOnAnEmptyTableDoesNothing) {
   Open({});
   RirekiClear(s, ui);

@@ -54,6 +54,70 @@ TEST_F(DatabaseTest, OpenDbRefusalIsReportedOnce) {
   }
 }
 
+// A keyed database at `path` made by `sql` (nothing: an empty file).
+QByteArray MakeFile(const QString& path, const char* sql) {
+  if (sql) {
+    const auto db = Database::Create(path, DatabasePassword());
+    db->Execute(QString::fromUtf8(sql));
+  } else {
+    QFile(path).open(QIODevice::WriteOnly);
+  }
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(DatabaseTest, OpenRefusesAFileWithoutTheQuestionTableOrOneOfItsColumns) {
+  struct Case {
+    const char* name;
+    const char* sql;
+    QString report;
+  };
+  const std::vector<Case> cases = {
+      {"empty file", nullptr, "3078 : The question file has no table 'tblMain'."},
+      {"other table", "CREATE TABLE tblOther ([NO] INTEGER)",
+       "3078 : The question file has no table 'tblMain'."},
+      {"no explanation",
+       "CREATE TABLE tblMain ([NO] INTEGER PRIMARY KEY, [ジャンル], [回], [問題], [JPG], [解答], "
+       "[解答2], [履歴1], [履歴2], [履歴3], [履歴4], [履歴5], [履歴6], [履歴7], [履歴8], [履歴9], "
+       "[履歴10], [正解])",
+       "3265 : Item not found in this collection: tblMain has no column [解説]."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".mdb"));
+    const QByteArray before = MakeFile(path, c.sql);
+    RecordingUi refusal;
+    EXPECT_FALSE(Open_DB(s, refusal, path, DatabasePassword()));
+    ExpectOneReport(refusal, QStringLiteral("dbMod.Open_DB"), c.report);
+    EXPECT_EQ(s.Db, nullptr);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+  }
+}
+
+// Every column goes by its name, the answer history and [正解] too.
+TEST_F(DatabaseTest, ATableWithItsColumnsInAnotherOrderWorks) {
+  path = dir.filePath(QStringLiteral("S3_ZELQ.mdb"));
+  MakeFile(path,
+           "CREATE TABLE tblMain ([正解] TEXT, [履歴10], [履歴9], [履歴8], [履歴7], [履歴6], "
+           "[履歴5], [履歴4], [履歴3], [履歴2], [履歴1], [解答2], [解答], [解説], [JPG], [問題], "
+           "[回], [ジャンル], [NO] INTEGER PRIMARY KEY);"
+           "INSERT INTO tblMain ([NO], [正解], [履歴10]) VALUES (1, 'ON', '×')");
+  ASSERT_TRUE(Open_DB(s, ui, path, DatabasePassword()));
+  s.SeqMode = kOn;
+  MakeRst(s, ui);
+  RirekiSet(*s.Rst, QStringLiteral("○"), ui);
+  RirekiClear(s, ui);
+
+  EXPECT_TRUE(ui.shown.empty()) << ui.Lines().join('\n').toStdString();
+  const auto db = Database::Open(path, DatabasePassword());
+  const auto row = db->OpenRecordset(QStringLiteral("tblMain"));
+  EXPECT_EQ(row->Field(QStringLiteral("履歴10")), QVariant(QStringLiteral("○")));
+  EXPECT_EQ(row->Field(QStringLiteral("履歴9")), QVariant(QStringLiteral("×")));
+  EXPECT_EQ(row->Field(QStringLiteral("正解")), QVariant(QStringLiteral("OFF")));
+}
+
 TEST_F(DatabaseTest, CloseDbClosesTheSetThenTheDatabase) {
   Open(ThreeQuestions());
   s.SeqMode = kOn;
