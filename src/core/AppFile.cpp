@@ -4,11 +4,14 @@
 #include "core/ErrorReport.h"
 #include "core/Numeric.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -107,55 +110,120 @@ void ApplyLine(AppState& s, int line, const QStringList& fields, Ui& ui) {
   }
 }
 
+// A real settings file is under 4 KB; one that is much larger is damaged,
+// and what lies beyond this bound is never read.
+constexpr qsizetype kMaxReadBytes = 64 * 1024;
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Only a regular file is read: a pipe or a device (a link to /dev/zero, a
+// FIFO) could block the start or never end.
+void RequireRegularFile(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw ErrnoError(errno);
+  if (S_ISDIR(st.st_mode)) throw ErrnoError(EISDIR);
+  if (!S_ISREG(st.st_mode)) {
+    throw AppError{kErrFileAccess, QStringLiteral("Path/File access error: not a regular file")};
+  }
+}
+
 // Reads the start of the file at `path` into `bytes`, at least up to the end
-// of its last line that the reader uses. Returns false when there is no file;
-// a failure throws errno's error and leaves what was read in `bytes`.
+// of its last line that the reader uses and at most kMaxReadBytes. Returns
+// false when there is no file; a failure throws errno's error and leaves
+// what was read in `bytes`.
 bool ReadHead(const QByteArray& path, QByteArray& bytes) {
-  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  const Fd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return false;
     throw ErrnoError(errno);
   }
+  RequireRegularFile(fd.get());
   // Every line end takes one or two bytes, so this many CR and LF bytes
   // complete all the lines that are used.
   qsizetype lineEndBytes = 0;
   char buffer[16384];
-  while (lineEndBytes < 2 * kLineCount) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  while (lineEndBytes < 2 * kLineCount && bytes.size() < kMaxReadBytes) {
+    const size_t want = static_cast<size_t>(std::min<qsizetype>(sizeof buffer, kMaxReadBytes - bytes.size()));
+    const ssize_t n = ::read(fd.get(), buffer, want);
     if (n == 0) break;
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int err = errno;
-      ::close(fd);
-      throw ErrnoError(err);
-    }
+    if (n < 0) throw ErrnoError(errno);
     bytes.append(buffer, n);
     lineEndBytes += std::count_if(buffer, buffer + n, [](char c) { return c == '\r' || c == '\n'; });
   }
-  ::close(fd);
   return true;
 }
 
-// Writes all of `bytes` to a new file at `path` and syncs it to the disk.
-void WriteSynced(const QByteArray& path, const QByteArray& bytes) {
-  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                        0644);
-  if (fd < 0) throw ErrnoError(errno);
+// Lines read before a failure or the size bound are used; one cut short by
+// it is not.
+void DropUnfinishedLine(QByteArray& bytes) {
+  const qsizetype lastEnd = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+  bytes.truncate(lastEnd + 1);
+}
+
+// Writes all of `bytes` to the open file `fd` and syncs it to the disk.
+void WriteSynced(int fd, const QByteArray& bytes) {
   const char* data = bytes.constData();
   qsizetype left = bytes.size();
-  int err = 0;
-  while (left > 0 && err == 0) {
+  while (left > 0) {
     const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
     if (n >= 0) {
       data += n;
       left -= n;
     } else if (errno != EINTR) {
-      err = errno;
+      throw ErrnoError(errno);
     }
   }
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err != 0) throw ErrnoError(err);
+  if (::fsync(fd) != 0) throw ErrnoError(errno);
+}
+
+// The file the settings go to: the one a symbolic link "zelq.txt" points to,
+// so that the link stays and its target is replaced atomically.
+QByteArray WriteTarget(const QString& appFile) {
+  const QFileInfo info(appFile);
+  if (!info.isSymLink()) return QFile::encodeName(appFile);
+  return QFile::encodeName(info.absoluteDir().absoluteFilePath(info.symLinkTarget()));
+}
+
+// The permission bits the new file gets: those of the file it replaces.
+mode_t ModeFor(const QByteArray& target) {
+  struct stat st {};
+  return ::stat(target.constData(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+}
+
+void SyncFolderOf(const QByteArray& path) {
+  const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+  const Fd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+// A new file with a fresh name beside `target`, synced, then renamed over it.
+void ReplaceFile(const QByteArray& target, const QByteArray& bytes) {
+  QByteArray temp = target + ".XXXXXX";
+  const Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+  if (fd.get() < 0) throw ErrnoError(errno);
+  try {
+    if (::fchmod(fd.get(), ModeFor(target)) != 0) throw ErrnoError(errno);
+    WriteSynced(fd.get(), bytes);
+    if (::rename(temp.constData(), target.constData()) != 0) throw ErrnoError(errno);
+  } catch (...) {
+    ::unlink(temp.constData());  // the previous file stays as it was
+    throw;
+  }
+  // Without this a power cut could bring the old name back.
+  SyncFolderOf(target);
 }
 
 }  // namespace
@@ -182,26 +250,14 @@ void ApplyAppFileBytes(AppState& s, const QByteArray& bytes, Ui& ui) {
 void ReadAppFile(AppState& s, Ui& ui) {
   QByteArray bytes;
   bool found = true;
-  if (!Step(ui, kReadSource, [&] { found = ReadHead(QFile::encodeName(s.AppFile), bytes); })) {
-    // Lines read before the failure are used; one cut short by it is not.
-    const qsizetype lastEnd = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
-    bytes.truncate(lastEnd + 1);
-  }
+  const bool whole =
+      Step(ui, kReadSource, [&] { found = ReadHead(QFile::encodeName(s.AppFile), bytes); });
+  if (!whole || bytes.size() >= kMaxReadBytes) DropUnfinishedLine(bytes);
   if (found) ApplyAppFileBytes(s, bytes, ui);
 }
 
 void WriteAppFile(const AppState& s, Ui& ui) {
-  const QByteArray target = QFile::encodeName(s.AppFile);
-  const QByteArray temp = target + ".tmp";
-  Step(ui, kWriteSource, [&] {
-    try {
-      WriteSynced(temp, AppFileBytes(s));
-      if (::rename(temp.constData(), target.constData()) != 0) throw ErrnoError(errno);
-    } catch (...) {
-      ::unlink(temp.constData());  // the previous file stays as it was
-      throw;
-    }
-  });
+  Step(ui, kWriteSource, [&] { ReplaceFile(WriteTarget(s.AppFile), AppFileBytes(s)); });
 }
 
 }  // namespace zelq

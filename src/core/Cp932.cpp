@@ -33,10 +33,10 @@ size_t Utf8Length(unsigned char lead) {
 }
 
 // Converts all of `in`. Where iconv stops at a sequence it cannot convert,
-// `skip(first byte)` input bytes are dropped and `replacement` is written.
-template <class Skip>
-QByteArray Convert(const Converter& cd, QByteArray in, const QByteArray& replacement,
-                   Skip skip) {
+// `invalid(first byte, out)` appends what stands for it and returns how many
+// input bytes it stood for.
+template <class Invalid>
+QByteArray Convert(const Converter& cd, QByteArray in, Invalid invalid) {
   QByteArray out;
   char* src = in.data();
   size_t left = static_cast<size_t>(in.size());
@@ -47,27 +47,47 @@ QByteArray Convert(const Converter& cd, QByteArray in, const QByteArray& replace
     const size_t result = iconv(static_cast<iconv_t>(cd.get()), &src, &left, &dst, &room);
     out.append(buffer, dst - buffer);
     if (result == static_cast<size_t>(-1) && errno != E2BIG) {
-      const size_t n = std::min(left, skip(static_cast<unsigned char>(*src)));
+      const size_t n = std::min(left, invalid(static_cast<unsigned char>(*src), out));
       src += n;
       left -= n;
-      out.append(replacement);
     }
   }
   return out;
 }
 
+// A byte that starts no character is kept as a lone low surrogate
+// U+DC80..U+DCFF, which no text holds, so that ToCp932 gives it back.
+constexpr char16_t kEscapeBase = 0xDC00;
+
+bool IsEscapedByte(char16_t c) { return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF; }
+
 }  // namespace
 
 QString FromCp932(const QByteArray& bytes) {
-  const Converter cd = OpenConverter("UTF-8", "CP932");
-  const QByteArray utf8 =
-      Convert(cd, bytes, QByteArrayLiteral("\xEF\xBF\xBD"), [](unsigned char) -> size_t { return 1; });
-  return QString::fromUtf8(utf8);
+  const Converter cd = OpenConverter("UTF-16LE", "CP932");
+  const QByteArray utf16 = Convert(cd, bytes, [](unsigned char byte, QByteArray& out) -> size_t {
+    const char16_t escaped = kEscapeBase + byte;
+    out.append(static_cast<char>(escaped & 0xFF)).append(static_cast<char>(escaped >> 8));
+    return 1;
+  });
+  return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
 }
 
 QByteArray ToCp932(const QString& text) {
   const Converter cd = OpenConverter("CP932", "UTF-8");
-  return Convert(cd, text.toUtf8(), QByteArrayLiteral("?"), Utf8Length);
+  const auto question = [](unsigned char lead, QByteArray& out) {
+    out.append('?');
+    return Utf8Length(lead);
+  };
+  QByteArray out;
+  qsizetype run = 0;  // start of the text not yet converted
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && !IsEscapedByte(text[i].unicode())) continue;
+    out += Convert(cd, text.mid(run, i - run).toUtf8(), question);
+    if (i < text.size()) out.append(static_cast<char>(text[i].unicode() - kEscapeBase));
+    run = i + 1;
+  }
+  return out;
 }
 
 }  // namespace zelq

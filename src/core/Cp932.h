@@ -7,7 +7,8 @@
 
 namespace zelq {
 
-// A byte that starts no valid character becomes U+FFFD.
+// A byte that starts no valid character becomes a lone surrogate
+// U+DC80..U+DCFF, which ToCp932 turns back into that byte.
 QString FromCp932(const QByteArray& bytes);
 
 // A character that code page 932 cannot represent becomes "?".

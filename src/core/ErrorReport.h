@@ -22,6 +22,7 @@ struct AppError {
 inline constexpr int kErrOverflow = 6;
 inline constexpr int kErrOutOfMemory = 7;
 inline constexpr int kErrInternal = 51;
+inline constexpr int kErrFileAccess = 75;
 inline constexpr int kErrInvalidPicture = 481;
 
 AppError OverflowError();

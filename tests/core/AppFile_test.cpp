@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -216,10 +218,9 @@ std::vector<ReadCase> ReadCases() {
        {{"JikeiScore[0]", "1"}, {"JikeiScore[2]", "2"}, {"JikeiScore[4]", "3"},
         {"JikeiScore[6]", "-32768"}, {"JikeiScore[7]", "32767"}},
        {overflow, overflow, overflow, overflow}},
-      {"labels taken unchanged, undecodable bytes replaced",
-       FirstRunWith({{8, " P 1 ,\x82\xA0,\x81,\xFF" "a,\x81 b" + QByteArray(15, ',') + "z"}}),
-       {{"JikeiLabel[0]", " P 1 "}, {"JikeiLabel[1]", "あ"}, {"JikeiLabel[2]", "\uFFFD"},
-        {"JikeiLabel[3]", "\uFFFDa"}, {"JikeiLabel[4]", "\uFFFD b"}, {"JikeiLabel[19]", "z"}},
+      {"labels taken unchanged",
+       FirstRunWith({{8, " P 1 ,\x82\xA0" + QByteArray(18, ',') + "z"}}),
+       {{"JikeiLabel[0]", " P 1 "}, {"JikeiLabel[1]", "あ"}, {"JikeiLabel[19]", "z"}},
        {}},
       {"a mark with a comma skips its line, the next keeps its genre",
        FirstRunWith({{9, Row(kRightBytes) + "," + kWrongBytes}, {10, Row(kWrongBytes)}}),
@@ -293,8 +294,6 @@ TEST_F(AppFileTest, FailedWriteIsReportedOnceAndKeepsTheOldFile) {
   const WriteFailure cases[] = {
       {"folder missing", "missing/zelq.txt", "", "", "2 : No such file or directory"},
       {"folder is a file", "plain/zelq.txt", "", "plain", "20 : Not a directory"},
-      {"temporary name taken by a folder", "zelq.txt", "zelq.txt.tmp", "zelq.txt",
-       "21 : Is a directory"},
       {"file name taken by a folder", "zelq.txt", "zelq.txt/inside", "", "21 : Is a directory"},
   };
   for (const WriteFailure& c : cases) {
@@ -317,6 +316,83 @@ TEST_F(AppFileTest, FailedWriteIsReportedOnceAndKeepsTheOldFile) {
       EXPECT_EQ(ReadBytes(caseDir.filePath(c.file)), old);
     }
   }
+}
+
+// Labels and marks are taken unchanged, also bytes that are no code page 932:
+// the next write gives them back as they were.
+TEST_F(AppFileTest, BytesThatAreNoCodePage932SurviveReadAndWrite) {
+  const QByteArray file = FirstRunWith({{8, "\x81,\xFF" "a,\x81 b,\x82\xA0\x80" + QByteArray(16, ',')},
+                                        {21, Row("\xFD\x81\x9B")}});
+  WriteBytes(s.AppFile, file);
+  ReadAppFile(s, ui);
+  EXPECT_EQ(s.JikeiLabel[3], QStringLiteral("あ") + QChar(0xDC80));
+  WriteAppFile(s, ui);
+  EXPECT_EQ(ui.Lines(), QStringList());
+  EXPECT_EQ(ReadBytes(s.AppFile), file);
+}
+
+// A FIFO, a device behind a link, a huge file without line ends: the start
+// neither hangs nor swallows memory, and nothing beyond the bound is read.
+TEST_F(AppFileTest, OnlyARegularFileIsReadAndOnlyUpToABound) {
+  const QString notRegular = QString(kReadTitle) + "|75 : Path/File access error: not a regular file";
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> make;
+    Values changed;
+    QStringList reports;
+  };
+  const std::vector<Case> cases = {
+      {"fifo", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0); },
+       {}, {notRegular}},
+      {"link to /dev/zero", [](const QString& path) { QFile::link("/dev/zero", path); }, {},
+       {notRegular}},
+      {"200 MB without a line end",
+       [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("1");
+         ASSERT_TRUE(file.resize(200 * 1024 * 1024));
+       },
+       {}, {}},
+      {"a line cut by the bound is not taken",
+       [this](const QString& path) {
+         WriteBytes(path, "1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1\r\n" + QByteArray(70000, '0'));
+       },
+       Merged({{"JanruMode", "1"}}, Each("JSyuFlag", kFlagsOffByDefault, "1")), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir caseDir;
+    AppState state;
+    state.SetDefaults();
+    state.AppFile = caseDir.filePath("zelq.txt");
+    c.make(state.AppFile);
+    test::RecordingUi caseUi;
+    ReadAppFile(state, caseUi);
+    EXPECT_EQ(ChangedValues(state), c.changed);
+    EXPECT_EQ(caseUi.Lines(), c.reports);
+  }
+}
+
+// A leftover temporary folder does not stop the write; a link keeps pointing
+// at its file, which is replaced whole; the file keeps its permission bits.
+TEST_F(AppFileTest, WriteReplacesTheFileBehindALinkAndKeepsItsMode) {
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("zelq.txt.tmp")));
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("data")));
+  WriteBytes(dir.filePath("data/settings.txt"), "old");
+  ASSERT_TRUE(QFile::setPermissions(dir.filePath("data/settings.txt"),
+                                    QFile::ReadOwner | QFile::WriteOwner));
+  ASSERT_TRUE(QFile::link("data/settings.txt", s.AppFile));
+  s.JanruMode = 1;
+
+  WriteAppFile(s, ui);
+
+  EXPECT_EQ(ui.Lines(), QStringList());
+  EXPECT_EQ(QFileInfo(s.AppFile).symLinkTarget(), dir.filePath("data/settings.txt"));
+  EXPECT_EQ(ReadBytes(dir.filePath("data/settings.txt")), AppFileBytes(s));
+  EXPECT_EQ(QFile::permissions(dir.filePath("data/settings.txt")),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+  EXPECT_EQ(EntriesOf(dir.filePath("data")), QStringList{"settings.txt"});
 }
 
 }  // namespace
