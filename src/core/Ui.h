@@ -33,6 +33,10 @@ class Ui {
   virtual void Progress(const QString& /*text*/, int /*done*/, int /*total*/) {}
 
   void Notice(const QString& text) { MsgBox(text, kMessageTitle, MsgIcon::None); }
+
+  // A notice whose text must not leave the window: nothing in it can be
+  // selected or copied.
+  virtual void ProtectedNotice(const QString& text) { Notice(text); }
 };
 
 }  // namespace zelq

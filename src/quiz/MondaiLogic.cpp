@@ -292,7 +292,8 @@ void MondaiLogic::ReadAnswer(const QString& field, int16_t& answer, bool& found)
 void MondaiLogic::cmdHantei_KeyDown(int keyCode, int shift) {
   if (keyCode != kExplanationChordKey || shift != kChordShift) return;
   if (view_.cmdHantei != kHanteiJudge || !SlotInRange()) return;
-  sv_.ui.Notice(ExplanationGist(KaisetsuText[SlotNo - 1]));
+  // The gist gives the answer away: it stays in its box, as the panes do.
+  sv_.ui.ProtectedNotice(ExplanationGist(KaisetsuText[SlotNo - 1]));
 }
 
 void MondaiLogic::cmdResult_Click(int idx) {

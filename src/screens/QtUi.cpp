@@ -1,5 +1,8 @@
 #include "screens/QtUi.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace zelq {
@@ -11,11 +14,45 @@ QString Display(QString text) { return text.replace(QStringLiteral("\r\n"), QStr
 
 QString TitleOrShortName(const QString& title) { return title.isEmpty() ? kShortName : title; }
 
+// Keeps a message box's text in the box: the copy keys that QMessageBox
+// itself answers (Ctrl+C copies its whole text) do nothing.
+class NoCopy : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) ||
+          key->key() == Qt::Key_Copy || key->key() == Qt::Key_Cut ||
+          (key->key() == Qt::Key_Insert && key->modifiers() & Qt::ControlModifier)) {
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 void QtUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {
   QMessageBox box(icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
                   TitleOrShortName(title), Display(text), QMessageBox::Ok);
+  box.exec();
+}
+
+// Nothing selectable either: no mouse selection (and so no X11 primary
+// selection), no drag, no context menu.
+void QtUi::ProtectedNotice(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, kMessageTitle, Display(text), QMessageBox::Ok);
+  box.setTextInteractionFlags(Qt::NoTextInteraction);
+  for (QLabel* label : box.findChildren<QLabel*>()) {
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setContextMenuPolicy(Qt::NoContextMenu);
+  }
+  NoCopy guard(&box);
+  box.installEventFilter(&guard);
   box.exec();
 }
 

@@ -19,6 +19,7 @@ class QtUi : public Ui {
   bool AskYesNo(const QString& text, const QString& title) override;
   void ShowDialog(Dialog dialog, int argument) override;
   void Progress(const QString& text, int done, int total) override;
+  void ProtectedNotice(const QString& text) override;
 
   // The window layer that creates the dialogs; set once the state exists.
   std::function<void(Dialog, int)> dialogs;
