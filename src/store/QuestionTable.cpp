@@ -10,7 +10,7 @@ namespace zelq {
 const char* const kCreateTableSql =
     "CREATE TABLE tblMain (\n"
     "  [NO] INTEGER PRIMARY KEY,\n"
-    "  [ジャンル] TEXT,\n"
+    "  [ジャンル] TEXT COLLATE NOCASE,\n"
     "  [回] TEXT,\n"
     "  [問題] TEXT,\n"
     "  [JPG] TEXT,\n"
@@ -19,7 +19,7 @@ const char* const kCreateTableSql =
     "  [解答2] INTEGER,\n"
     "  [履歴1] TEXT, [履歴2] TEXT, [履歴3] TEXT, [履歴4] TEXT, [履歴5] TEXT,\n"
     "  [履歴6] TEXT, [履歴7] TEXT, [履歴8] TEXT, [履歴9] TEXT, [履歴10] TEXT,\n"
-    "  [正解] TEXT NOT NULL DEFAULT 'OFF'\n"
+    "  [正解] TEXT NOT NULL DEFAULT 'OFF' COLLATE NOCASE\n"
     ")";
 
 const std::array<QString, kQuestionColumnCount>& QuestionColumnNames() {
@@ -85,6 +85,62 @@ void RequireQuestionTable(Database& database) {
   for (const QString& name : QuestionColumnNames()) {
     if (!present.contains(name, Qt::CaseInsensitive)) throw NoQuestionColumn(name);
   }
+}
+
+namespace {
+
+// The columns whose text the question set statements compare: as the Jet
+// engine did, "k1" is the genre K1 and "off" is OFF.
+const QString kNoCase[] = {QStringLiteral("ジャンル"), QStringLiteral("正解")};
+
+bool ComparesWithoutCase(sqlite3* db, const QString& column) {
+  const char* collation = nullptr;
+  const QByteArray name = column.toUtf8();
+  if (sqlite3_table_column_metadata(db, "main", "tblMain", name.constData(), nullptr, &collation,
+                                    nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw sqlite::EngineError(db);
+  }
+  return collation && QByteArray(collation).compare("NOCASE", Qt::CaseInsensitive) == 0;
+}
+
+// One column's definition as the table has it, with NOCASE where needed.
+QString ColumnDefinition(sqlite3_stmt* info) {
+  const auto text = [info](int i) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, i)));
+  };
+  const QString name = text(1);
+  QString definition = QLatin1Char('[') + name + QStringLiteral("] ") + text(2);
+  if (sqlite3_column_int(info, 5) == 1) definition += QStringLiteral(" PRIMARY KEY");
+  if (sqlite3_column_int(info, 3) != 0) definition += QStringLiteral(" NOT NULL");
+  if (sqlite3_column_type(info, 4) != SQLITE_NULL) definition += QStringLiteral(" DEFAULT ") + text(4);
+  for (const QString& column : kNoCase) {
+    if (name.compare(column, Qt::CaseInsensitive) == 0) definition += QStringLiteral(" COLLATE NOCASE");
+  }
+  return definition;
+}
+
+QString UpgradedTableSql(sqlite3* db) {
+  const sqlite::Statement info = sqlite::Prepare(db, QStringLiteral("PRAGMA table_info(tblMain)"));
+  QStringList columns;
+  int rc;
+  while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) columns << ColumnDefinition(info.get());
+  if (rc != SQLITE_DONE) throw sqlite::EngineError(db);
+  return QStringLiteral("CREATE TABLE tblMain_upgrade (%1)").arg(columns.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+void UpgradeQuestionTable(Database& database) {
+  sqlite3* db = database.handle();
+  if (ComparesWithoutCase(db, kNoCase[0]) && ComparesWithoutCase(db, kNoCase[1])) return;
+  if (sqlite3_db_readonly(db, "main") == 1) return;
+  const QString create = UpgradedTableSql(db);
+  sqlite::InTransaction(db, [&] {
+    sqlite::Exec(db, create.toUtf8().constData());
+    sqlite::Exec(db, "INSERT INTO tblMain_upgrade SELECT * FROM tblMain");
+    sqlite::Exec(db, "DROP TABLE tblMain");
+    sqlite::Exec(db, "ALTER TABLE tblMain_upgrade RENAME TO tblMain");
+  });
 }
 
 void CreateQuestionDatabase(const QString& path, const QString& password,

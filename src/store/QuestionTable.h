@@ -37,6 +37,12 @@ class Database;
 // (found by name, in any order).
 void RequireQuestionTable(Database& db);
 
+// A table made before genre codes and marks compared without regard to case
+// ("k1" is K1, "off" is OFF, as in the Jet engine) is rebuilt so that they
+// do, keeping every column and row; a file that cannot be written stays as
+// it is.
+void UpgradeQuestionTable(Database& db);
+
 // The failures of a question file without the table or one of its columns.
 AppError NoQuestionTable();
 AppError NoQuestionColumn(const QString& name);

@@ -119,11 +119,13 @@ bool ConvertIfJet(Ui& ui, const QString& path, const QString& password) {
 bool Open_DB(AppState& s, Ui& ui, const QString& path, const QString& password) {
   if (!QFileInfo::exists(path)) return false;
   if (!ConvertIfJet(ui, path, password)) return false;
-  return Step(ui, kOpenDb, [&] {
+  const bool opened = Step(ui, kOpenDb, [&] {
     std::shared_ptr<Database> db = Database::Open(path, password);
     RequireQuestionTable(*db);
     s.Db = std::move(db);
   });
+  if (opened) Step(ui, kOpenDb, [&] { UpgradeQuestionTable(*s.Db); });
+  return opened;
 }
 
 void Close_DB(AppState& s, Ui& ui) {

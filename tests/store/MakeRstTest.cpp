@@ -10,7 +10,8 @@ using MakeRstTest = StoreTest;
 const QString kSeikaiName = QStringLiteral("正解");
 
 // Numbers 1..12 over the genres and examinations; 5 and 8 are marked correct,
-// 6 has no genre, 7 and 12 a text that is no genre code.
+// 6 has no genre, 7 a text that is no genre code; 12 is "p3" and 9 marked
+// "off", which compare as P3 and OFF, as in the Jet engine.
 std::vector<QuestionRow> Mixed() {
   const char* const table[][2] = {{"P1", "29"}, {"P3", "32"},    {"O1", "32"}, {"P2", "32"},
                                   {"K1", "35"}, {nullptr, "29"}, {"X9", "29"}, {"P3", "32"},
@@ -22,6 +23,7 @@ std::vector<QuestionRow> Mixed() {
         Question(no, genre ? QString::fromLatin1(genre) : QString(), QString::fromLatin1(kai)));
   }
   rows[4].seikai = rows[7].seikai = QStringLiteral("ON");
+  rows[8].seikai = QStringLiteral("off");
   return rows;
 }
 
@@ -50,11 +52,11 @@ const std::vector<int> kAllGenres = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 const SetCase kSets[] = {
     {"sequential", -1, 1, {}, 1, 0, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-    {"P3 O1", 0, 0, {2, 3}, 0, 0, 0, {2, 3, 8, 9, 11}},
-    {"P3 O1 unanswered", 0, 0, {2, 3}, 1, 0, 0, {2, 3, 9, 11}},
-    {"all genres", 0, 0, kAllGenres, 0, 0, 0, {1, 2, 3, 4, 5, 8, 9, 10, 11}},
-    {"all genres unanswered", 0, 0, kAllGenres, 1, 0, 0, {1, 2, 3, 4, 9, 10, 11}},
-    {"exam 32 PT ignores the marks", 0, 1, {}, 1, 0, 3, {2, 4, 8}},
+    {"P3 O1", 0, 0, {2, 3}, 0, 0, 0, {2, 3, 8, 9, 11, 12}},
+    {"P3 O1 unanswered", 0, 0, {2, 3}, 1, 0, 0, {2, 3, 9, 11, 12}},
+    {"all genres", 0, 0, kAllGenres, 0, 0, 0, {1, 2, 3, 4, 5, 8, 9, 10, 11, 12}},
+    {"all genres unanswered", 0, 0, kAllGenres, 1, 0, 0, {1, 2, 3, 4, 9, 10, 11, 12}},
+    {"exam 32 PT ignores the marks", 0, 1, {}, 1, 0, 3, {2, 4, 8, 12}},
     {"exam 32 OT", 0, 1, {0}, 0, 1, 3, {3}},
     {"exam 35 common", 0, 1, {}, 0, 2, 6, {5, 10}},
     {"every chosen question marked", 0, 0, {8}, 1, 0, 0, {}},
@@ -82,6 +84,30 @@ TEST_F(MakeRstTest, EachOptionSetGivesItsRowsInNumberOrder) {
   EXPECT_TRUE(ui.shown.empty()) << ui.Lines().join(QLatin1Char('\n')).toStdString();
 }
 
+// A file made before codes and marks compared without case is rebuilt at
+// open, every column and row kept.
+TEST_F(MakeRstTest, AnOlderTableIsUpgradedToCompareWithoutCase) {
+  path = dir.filePath(QStringLiteral("S3_ZELQ.mdb"));
+  {
+    const auto db = Database::Create(path, DatabasePassword());
+    db->Execute(QStringLiteral(
+        "CREATE TABLE tblMain ([NO] INTEGER PRIMARY KEY, [ジャンル] TEXT, [回] TEXT, [問題] TEXT, "
+        "[JPG] TEXT, [解説] TEXT, [解答] INTEGER, [解答2] INTEGER, [履歴1], [履歴2], [履歴3], "
+        "[履歴4], [履歴5], [履歴6], [履歴7], [履歴8], [履歴9], [履歴10], "
+        "[正解] TEXT NOT NULL DEFAULT 'OFF', [備考] TEXT);"
+        "INSERT INTO tblMain ([NO], [ジャンル], [正解], [備考], [履歴10]) VALUES "
+        "(1, 'k1', 'off', 'note', '○'), (2, 'K1', 'ON', NULL, NULL), (3, 'K2', 'OFF', NULL, NULL)"));
+  }
+  ASSERT_TRUE(Open_DB(s, ui, path, DatabasePassword()));
+  Apply(s, {"K1 unanswered", 0, 0, {8}, 1, 0, 0, {1}});
+  MakeRst(s, ui);
+  ASSERT_EQ(s.RstCount, 1);
+  EXPECT_EQ(s.Rst->Field(QStringLiteral("備考")), QVariant(QStringLiteral("note")));
+  EXPECT_EQ(s.Rst->Field(QStringLiteral("履歴10")), QVariant(QStringLiteral("○")));
+  EXPECT_EQ(s.Rst->Field(19), QVariant(QStringLiteral("note")));
+  EXPECT_TRUE(ui.shown.empty()) << ui.Lines().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(MakeRstTest, RebuildingClosesTheOpenSetAndStartsAtTheFirstRow) {
   Open(Mixed());
   s.SeqMode = kOn;
@@ -101,7 +127,7 @@ TEST_F(MakeRstTest, RebuildingClosesTheOpenSetAndStartsAtTheFirstRow) {
   s.Rst->MoveNext();
   MakeRst(s, ui);
   EXPECT_EQ(s.Rst->Field(QStringLiteral("NO")).toInt(), 2);
-  EXPECT_EQ(s.RstCount, 3);
+  EXPECT_EQ(s.RstCount, 4);
   EXPECT_TRUE(ui.shown.empty());
 }
 
