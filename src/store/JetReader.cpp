@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -72,7 +76,34 @@ MdbPtr OpenJet(const QString& path) {
   return mdb;
 }
 
+// The library walks a table's pages through its usage map and trusts it: an
+// empty map or one of an unknown kind crashes it.
+bool HasUsableMap(const MdbTableDef* table) {
+  return table && table->usage_map && table->map_sz >= 1 &&
+         (table->usage_map[0] == 0 || table->usage_map[0] == 1);
+}
+
+TablePtr ReadTable(MdbCatalogEntry* entry, const QString& what) {
+  TablePtr table(mdb_read_table(entry));
+  if (!HasUsableMap(table.get()) || !mdb_read_columns(table.get())) {
+    throw Unreadable(what + QStringLiteral(" is damaged."));
+  }
+  return table;
+}
+
+// The list of tables is itself a table (MSysObjects, defined on page 2); its
+// map is checked before the library reads it.
+void RequireReadableCatalog(MdbHandle* mdb) {
+  MdbCatalogEntry catalog{};
+  catalog.mdb = mdb;
+  std::strcpy(catalog.object_name, "MSysObjects");
+  catalog.object_type = MDB_TABLE;
+  catalog.table_pg = 2;
+  ReadTable(&catalog, QStringLiteral("its list of tables"));
+}
+
 TablePtr OpenQuestionTable(MdbHandle* mdb) {
+  RequireReadableCatalog(mdb);
   if (!mdb_read_catalog(mdb, MDB_TABLE)) {
     throw Unreadable(QStringLiteral("its list of tables cannot be read."));
   }
@@ -82,11 +113,7 @@ TablePtr OpenQuestionTable(MdbHandle* mdb) {
     if (QString::fromUtf8(entry->object_name).compare(u"tblMain", Qt::CaseInsensitive) != 0) {
       continue;
     }
-    TablePtr table(mdb_read_table(entry));
-    if (!table || !mdb_read_columns(table.get())) {
-      throw Unreadable(QStringLiteral("the table tblMain is damaged."));
-    }
-    return table;
+    return ReadTable(entry, QStringLiteral("the table tblMain"));
   }
   throw NoQuestionTable();
 }
@@ -133,6 +160,13 @@ QString DecodeText(MdbHandle* mdb, const char* bytes, size_t size) {
   return QString::fromUtf8(utf8.constData(), length);
 }
 
+// The number of pages of the open file.
+qint64 PageCount(MdbHandle* mdb) {
+  struct stat st {};
+  if (fstat(fileno(mdb->f->stream), &st) != 0) return 0;
+  return st.st_size / mdb->fmt->pg_size;
+}
+
 // Appends one stored piece of a long value; false when it is not on a page.
 // A piece of a chain starts with the place of the next piece and must carry
 // data, or a damaged chain could loop forever.
@@ -158,6 +192,10 @@ QByteArray MemoBytes(MdbHandle* mdb, const MdbColumn* column) {
   const quint32 header = static_cast<quint32>(mdb_get_int32(head, 0));
   const quint32 length = header & 0x3fffffffu;
   const auto pageRow = static_cast<qint32>(mdb_get_int32(head, 4));
+  // No memo is longer than the file, and a chain has no more pieces than
+  // the file has pages: a damaged length or a looping chain ends here.
+  const qint64 fileSize = qint64(mdb->fmt->pg_size) * PageCount(mdb);
+  if (qint64(length) > fileSize) throw damaged;
   QByteArray bytes;
   if (header & 0x80000000u) {
     bytes.append(reinterpret_cast<const char*>(head) + MDB_MEMO_OVERHEAD,
@@ -165,8 +203,9 @@ QByteArray MemoBytes(MdbHandle* mdb, const MdbColumn* column) {
   } else if (header & 0x40000000u) {
     if (!AppendPiece(mdb, pageRow, bytes)) throw damaged;
   } else {
-    for (qint32 next = pageRow; next != 0 && quint32(bytes.size()) < length;) {
-      if (!AppendPiece(mdb, next, bytes, &next)) throw damaged;
+    qint64 pieces = PageCount(mdb);
+    for (qint32 next = pageRow; next != 0 && quint32(bytes.size()) < length; --pieces) {
+      if (pieces == 0 || !AppendPiece(mdb, next, bytes, &next)) throw damaged;
     }
   }
   if (quint32(bytes.size()) != length) throw damaged;
@@ -272,9 +311,8 @@ std::vector<QuestionValues> ReadJetQuestions(const QString& path, const RowProgr
   const TablePtr table = OpenQuestionTable(mdb.get());
   const auto columns = QuestionColumns(table.get());
   RequireUsableTypes(columns);
-  const int total = static_cast<int>(table->num_rows);
-  std::vector<QuestionValues> rows;
-  rows.reserve(static_cast<size_t>(std::max(total, 0)));
+  const int total = static_cast<int>(std::min<unsigned>(table->num_rows, INT_MAX));
+  std::vector<QuestionValues> rows;  // not reserved: a damaged count could be huge
   mdb_rewind_table(table.get());
   while (mdb_fetch_row(table.get())) {
     QuestionValues values;
