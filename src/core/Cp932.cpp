@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -63,14 +64,50 @@ bool IsEscapedByte(char16_t c) { return c >= kEscapeBase + 0x80 && c <= kEscapeB
 
 }  // namespace
 
+namespace {
+
+// Bytes of the character that starts with `lead`: two for a lead byte of a
+// double-byte character, else one.
+qsizetype CharacterLength(unsigned char lead) {
+  return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
+}
+
+// The text of one character's bytes, or nothing when they are no character.
+std::optional<QByteArray> ConvertOne(const Converter& cd, QByteArray in) {
+  char* src = in.data();
+  size_t left = static_cast<size_t>(in.size());
+  char buffer[16];
+  char* dst = buffer;
+  size_t room = sizeof buffer;
+  iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+  if (iconv(static_cast<iconv_t>(cd.get()), &src, &left, &dst, &room) == static_cast<size_t>(-1)) {
+    return std::nullopt;
+  }
+  return QByteArray(buffer, dst - buffer);
+}
+
+}  // namespace
+
+// A character is taken only when it turns back into the same bytes: code
+// page 932 spells some characters twice, and bytes that are no character, or
+// the rarer spelling of one, are escaped byte by byte so that they survive.
 QString FromCp932(const QByteArray& bytes) {
-  const Converter cd = OpenConverter("UTF-16LE", "CP932");
-  const QByteArray utf16 = Convert(cd, bytes, [](unsigned char byte, QByteArray& out) -> size_t {
-    const char16_t escaped = kEscapeBase + byte;
-    out.append(static_cast<char>(escaped & 0xFF)).append(static_cast<char>(escaped >> 8));
-    return 1;
-  });
-  return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+  const Converter decode = OpenConverter("UTF-16LE", "CP932");
+  const Converter encode = OpenConverter("CP932", "UTF-16LE");
+  QString text;
+  for (qsizetype i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const QByteArray one = bytes.mid(i, CharacterLength(lead));
+    const std::optional<QByteArray> utf16 = ConvertOne(decode, one);
+    if (utf16 && !utf16->isEmpty() && ConvertOne(encode, *utf16) == one) {
+      text += QString(reinterpret_cast<const QChar*>(utf16->constData()), utf16->size() / 2);
+      i += one.size();
+    } else {
+      text += QChar(char16_t(kEscapeBase + lead));
+      ++i;
+    }
+  }
+  return text;
 }
 
 QByteArray ToCp932(const QString& text) {

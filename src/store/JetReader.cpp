@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -89,33 +89,6 @@ TablePtr ReadTable(MdbCatalogEntry* entry, const QString& what) {
     throw Unreadable(what + QStringLiteral(" is damaged."));
   }
   return table;
-}
-
-// The list of tables is itself a table (MSysObjects, defined on page 2); its
-// map is checked before the library reads it.
-void RequireReadableCatalog(MdbHandle* mdb) {
-  MdbCatalogEntry catalog{};
-  catalog.mdb = mdb;
-  std::strcpy(catalog.object_name, "MSysObjects");
-  catalog.object_type = MDB_TABLE;
-  catalog.table_pg = 2;
-  ReadTable(&catalog, QStringLiteral("its list of tables"));
-}
-
-TablePtr OpenQuestionTable(MdbHandle* mdb) {
-  RequireReadableCatalog(mdb);
-  if (!mdb_read_catalog(mdb, MDB_TABLE)) {
-    throw Unreadable(QStringLiteral("its list of tables cannot be read."));
-  }
-  for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
-    auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-    if (entry->object_type != MDB_TABLE) continue;
-    if (QString::fromUtf8(entry->object_name).compare(u"tblMain", Qt::CaseInsensitive) != 0) {
-      continue;
-    }
-    return ReadTable(entry, QStringLiteral("the table tblMain"));
-  }
-  throw NoQuestionTable();
 }
 
 MdbColumn* ColumnAt(MdbTableDef* table, unsigned int i) {
@@ -253,6 +226,52 @@ QVariant ValueOf(MdbHandle* mdb, const MdbColumn* column) {
   return FixedValue(mdb, column);
 }
 
+std::unique_ptr<MdbCatalogEntry> Entry(MdbHandle* mdb, const char* name, unsigned long page) {
+  auto entry = std::make_unique<MdbCatalogEntry>();
+  entry->mdb = mdb;
+  std::snprintf(entry->object_name, sizeof entry->object_name, "%s", name);
+  entry->object_type = MDB_TABLE;
+  entry->table_pg = page;
+  return entry;
+}
+
+MdbColumn* RequireColumn(MdbTableDef* table, const char* name) {
+  MdbColumn* column = ColumnNamed(table, QString::fromLatin1(name));
+  if (!column) throw Unreadable(QStringLiteral("its list of tables is damaged."));
+  return column;
+}
+
+// The page of tblMain's definition, from the list of tables (MSysObjects,
+// defined on page 2). It is read here with the bounds checks of the question
+// rows: the library's own reader of that list trusts every offset in it.
+unsigned long QuestionTablePage(MdbHandle* mdb) {
+  const auto catalog = Entry(mdb, "MSysObjects", 2);
+  const TablePtr objects = ReadTable(catalog.get(), QStringLiteral("its list of tables"));
+  MdbColumn* id = RequireColumn(objects.get(), "Id");
+  MdbColumn* name = RequireColumn(objects.get(), "Name");
+  MdbColumn* type = RequireColumn(objects.get(), "Type");
+  mdb_rewind_table(objects.get());
+  while (mdb_fetch_row(objects.get())) {
+    if ((ValueOf(mdb, type).toInt() & 0x7F) != MDB_TABLE) continue;
+    if (ValueOf(mdb, name).toString().compare(u"tblMain", Qt::CaseInsensitive) != 0) continue;
+    return static_cast<unsigned long>(ValueOf(mdb, id).toLongLong() & 0x00FFFFFF);
+  }
+  throw NoQuestionTable();
+}
+
+// tblMain's definition, with the catalog entry it points back to.
+struct QuestionTableDef {
+  std::unique_ptr<MdbCatalogEntry> entry;
+  TablePtr table;
+};
+
+QuestionTableDef OpenQuestionTable(MdbHandle* mdb) {
+  QuestionTableDef def;
+  def.entry = Entry(mdb, "tblMain", QuestionTablePage(mdb));
+  def.table = ReadTable(def.entry.get(), QStringLiteral("the table tblMain"));
+  return def;
+}
+
 void RequireUsableTypes(const std::array<MdbColumn*, kQuestionColumnCount>& columns) {
   for (const MdbColumn* column : columns) {
     switch (column->col_type) {
@@ -308,13 +327,14 @@ std::vector<QuestionValues> ReadJetQuestions(const QString& path, const RowProgr
   if (kind == JetKind::NotJet) throw Unreadable(QStringLiteral("it is not a Jet database."));
   RequireWholePages(path, kind);
   const MdbPtr mdb = OpenJet(path);
-  const TablePtr table = OpenQuestionTable(mdb.get());
-  const auto columns = QuestionColumns(table.get());
+  const QuestionTableDef def = OpenQuestionTable(mdb.get());
+  MdbTableDef* table = def.table.get();
+  const auto columns = QuestionColumns(table);
   RequireUsableTypes(columns);
   const int total = static_cast<int>(std::min<unsigned>(table->num_rows, INT_MAX));
   std::vector<QuestionValues> rows;  // not reserved: a damaged count could be huge
-  mdb_rewind_table(table.get());
-  while (mdb_fetch_row(table.get())) {
+  mdb_rewind_table(table);
+  while (mdb_fetch_row(table)) {
     QuestionValues values;
     for (int i = 0; i < kQuestionColumnCount; ++i) values[i] = ValueOf(mdb.get(), columns[i]);
     values[kNoColumn] = KeyOf(values[kNoColumn]);

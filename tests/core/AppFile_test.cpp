@@ -318,10 +318,11 @@ TEST_F(AppFileTest, FailedWriteIsReportedOnceAndKeepsTheOldFile) {
   }
 }
 
-// Labels and marks are taken unchanged, also bytes that are no code page 932:
-// the next write gives them back as they were.
+// Labels and marks are taken unchanged, also bytes that are no code page 932
+// or a character's rarer spelling: the next write gives them back as they were.
 TEST_F(AppFileTest, BytesThatAreNoCodePage932SurviveReadAndWrite) {
-  const QByteArray file = FirstRunWith({{8, "\x81,\xFF" "a,\x81 b,\x82\xA0\x80" + QByteArray(16, ',')},
+  // "\xEE\xFB" is a character that code page 932 also spells "\xFA\x56".
+  const QByteArray file = FirstRunWith({{8, "\x81,\xFF" "a,\x81 b,\x82\xA0\x80,\xEE\xEE\xFB" + QByteArray(15, ',')},
                                         {21, Row("\xFD\x81\x9B")}});
   WriteBytes(s.AppFile, file);
   ReadAppFile(s, ui);
