@@ -3,6 +3,7 @@
 #include "core/Cp932.h"
 #include "core/ErrorReport.h"
 #include "core/Numeric.h"
+#include "core/SyncFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,12 +204,6 @@ mode_t ModeFor(const QByteArray& target) {
   return ::stat(target.constData(), &st) == 0 ? (st.st_mode & 07777) : 0644;
 }
 
-void SyncFolderOf(const QByteArray& path) {
-  const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
-  const Fd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
-}
-
 // A new file with a fresh name beside `target`, synced, then renamed over it.
 void ReplaceFile(const QByteArray& target, const QByteArray& bytes) {
   QByteArray temp = target + ".XXXXXX";
@@ -222,8 +217,7 @@ void ReplaceFile(const QByteArray& target, const QByteArray& bytes) {
     ::unlink(temp.constData());  // the previous file stays as it was
     throw;
   }
-  // Without this a power cut could bring the old name back.
-  SyncFolderOf(target);
+  SyncFolderOf(QFile::decodeName(target));
 }
 
 }  // namespace

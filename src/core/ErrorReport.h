@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <new>
+#include <optional>
 #include <utility>
 
 namespace zelq {
@@ -30,21 +31,29 @@ AppError ErrnoError(int err);
 
 void ReportError(Ui& ui, const AppError& error, const QString& source);
 
+// Runs one step of a procedure and gives back its failure, if any, as the
+// report would show it.
+template <class F>
+std::optional<AppError> TryStep(F&& step) {
+  try {
+    std::forward<F>(step)();
+    return std::nullopt;
+  } catch (const AppError& e) {
+    return e;
+  } catch (const std::bad_alloc&) {
+    return AppError{kErrOutOfMemory, QStringLiteral("Out of memory")};
+  } catch (const std::exception& e) {
+    return AppError{kErrInternal, QString::fromLocal8Bit(e.what())};
+  }
+}
+
 // Runs one step of a procedure; a failure is reported naming `source` and
 // false is returned so the caller can carry on with its next step.
 template <class F>
 bool Step(Ui& ui, const QString& source, F&& step) {
-  try {
-    std::forward<F>(step)();
-    return true;
-  } catch (const AppError& e) {
-    ReportError(ui, e, source);
-  } catch (const std::bad_alloc&) {
-    ReportError(ui, {kErrOutOfMemory, QStringLiteral("Out of memory")}, source);
-  } catch (const std::exception& e) {
-    ReportError(ui, {kErrInternal, QString::fromLocal8Bit(e.what())}, source);
-  }
-  return false;
+  const std::optional<AppError> failure = TryStep(std::forward<F>(step));
+  if (failure) ReportError(ui, *failure, source);
+  return !failure;
 }
 
 }  // namespace zelq

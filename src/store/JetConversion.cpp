@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "core/ErrorReport.h"
+#include "core/SyncFolder.h"
 #include "store/Database.h"
 #include "store/Sqlite.h"
 
@@ -47,13 +48,6 @@ QString CreateTemporary(const QString& path) {
   if (fd < 0) ThrowErrno(QFileInfo(path).absolutePath());
   close(fd);
   return QFile::decodeName(name);
-}
-
-void SyncFolder(const QString& path) {
-  const int fd = open(Native(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
 }
 
 bool SameFile(const QString& a, const QString& b) {
@@ -173,14 +167,14 @@ JetConversion ConvertJetFile(const QString& path, const QString& password,
     result.rowsWritten = WriteVerifiedDatabase(temporary, password, rows, writing);
     chmod(Native(temporary).constData(), original.st_mode & 07777);  // as the user had it
     kept = KeepOriginal(path);
-    SyncFolder(path);
+    SyncFolderOf(path);
     if (rename(Native(temporary).constData(), Native(path).constData()) != 0) ThrowErrno(path);
   } catch (...) {
     RemoveDatabaseFiles(temporary);
     if (kept.created) QFile::remove(kept.name);
     throw;
   }
-  SyncFolder(path);
+  SyncFolderOf(path);
   result.keptAs = kept.name;
   return result;
 }

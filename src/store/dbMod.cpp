@@ -19,7 +19,6 @@ const QString kRirekiSet = QStringLiteral("dbMod.RirekiSet");
 const QString kRirekiClear = QStringLiteral("dbMod.RirekiClear");
 const QString kMvMondaiIdx = QStringLiteral("dbMod.mvMondaiIdx");
 
-
 // The SQL fragments of the question set statements.
 const QString kSequential = QStringLiteral("SELECT * FROM tblMain ORDER BY [NO] ASC");
 const QString kSelectWhere = QStringLiteral("SELECT * FROM tblMain WHERE ");
@@ -89,6 +88,18 @@ void ClearAll(Database& db, Recordset& all, const Attempt& attempt) {
   if (!attempt([&] { db.Execute(QStringLiteral("COMMIT")); })) db.RollbackIfOpen();
 }
 
+// A question file in the Jet format becomes a database of ours once, in
+// place; the original stays beside it.
+bool ConvertIfJet(Ui& ui, const QString& path, const QString& password) {
+  if (JetKindOf(path) == JetKind::NotJet) return true;
+  const QString text = QStringLiteral("問題ファイルを変換しています…");
+  const bool converted = Step(ui, kOpenDb, [&] {
+    ConvertJetFile(path, password, [&](int done, int total) { ui.Progress(text, done, total); });
+  });
+  ui.Progress(text, 1, 1);
+  return converted;
+}
+
 }  // namespace
 
 // The variable is taken out of the environment when first read, so that no
@@ -102,18 +113,6 @@ QString DatabasePassword() {
     qunsetenv(kVariable);
   }
   return taken.isEmpty() ? QStringLiteral("wodfrine") : taken;
-}
-
-// A question file in the Jet format becomes a database of ours once, in
-// place; the original stays beside it.
-bool ConvertIfJet(Ui& ui, const QString& path, const QString& password) {
-  if (JetKindOf(path) == JetKind::NotJet) return true;
-  const QString text = QStringLiteral("問題ファイルを変換しています…");
-  const bool converted = Step(ui, kOpenDb, [&] {
-    ConvertJetFile(path, password, [&](int done, int total) { ui.Progress(text, done, total); });
-  });
-  ui.Progress(text, 1, 1);
-  return converted;
 }
 
 bool Open_DB(AppState& s, Ui& ui, const QString& path, const QString& password) {
@@ -189,13 +188,9 @@ void RirekiSet(Recordset& rst, const QString& mark, Ui& ui) {
 void RirekiClear(AppState& s, Ui& ui) {
   std::optional<AppError> first;
   const auto attempt = [&](auto&& step) {
-    try {
-      step();
-      return true;
-    } catch (const AppError& e) {
-      if (!first) first = e;
-    }
-    return false;
+    const std::optional<AppError> failure = TryStep(step);
+    if (failure && !first) first = failure;
+    return !failure;
   };
   std::unique_ptr<Recordset> all;
   if (attempt([&] { all = Require(s.Db).OpenRecordset(QStringLiteral("tblMain")); }) &&

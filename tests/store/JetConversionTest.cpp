@@ -127,6 +127,8 @@ TEST_P(JetFileTest, ThatCannotBeConvertedIsRefusedAndLeftAsItWas) {
     QString report;
   };
   const jet::Table questions = jet::DemoQuestionTable(12);
+  jet::Table unnumbered = questions;
+  unnumbered.rows[3][0] = QVariant();
   const qint64 page = GetParam() == jet::Version::Jet3 ? 2048 : 4096;
   const std::vector<Case> cases = {
       {"no tblMain",
@@ -137,6 +139,8 @@ TEST_P(JetFileTest, ThatCannotBeConvertedIsRefusedAndLeftAsItWas) {
        {Without(questions, QStringLiteral("解説"))},
        -1,
        "3265 : Item not found in this collection: tblMain has no column [解説]."},
+      {"a question without a number", {unnumbered}, -1,
+       "3058 : Index or primary key cannot contain a Null value: a row of tblMain has no [NO]."},
       {"cut inside a page", {questions}, 5 * page + 100,
        "3049 : Cannot open the question file: the file is cut off."},
       {"last pages missing", {questions}, 5 * page,
