@@ -19,7 +19,6 @@ class CountingUi : public Ui {
     last = text;
   }
   bool AskYesNo(const QString&, const QString&) override { return false; }
-  void ShowDialog(Dialog, int) override {}
   int shown = 0;
   QString last;
 };

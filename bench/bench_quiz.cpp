@@ -3,15 +3,15 @@
 // 2,100 questions (examination mode, so the drill runs through every block).
 
 #include "BenchData.h"
-#include "core/InstanceLock.h"
-#include "core/MainMod.h"
+#include "app/InstanceLock.h"
+#include "app/MainMod.h"
 #include "core/Random.h"
 #include "core/ScreenNav.h"
 #include "core/Services.h"
 #include "pictures/QuizPictures.h"
 #include "platform/ApiMod.h"
 #include "quiz/frmMondai.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 #include "store/dbMod.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +32,8 @@ struct NoPlatform : ApiMod {
 
 struct NoScreens : ScreenNav {
   bool Show(Screen) override { return false; }
+  void ShowJudgement(int) override {}
+  void EndProgram() override {}
 };
 
 constexpr int kQuestions = 2100;

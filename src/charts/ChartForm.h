@@ -9,7 +9,7 @@
 #include "charts/ChartLogic.h"
 #include "charts/ChartPlot.h"
 #include "core/ScreenNav.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 class QFrame;
 class QLabel;

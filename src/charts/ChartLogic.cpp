@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/MainMod.h"
+#include "core/Ui.h"
 #include "platform/ApiMod.h"
 
 namespace zelq {

@@ -8,12 +8,8 @@ namespace zelq {
 
 enum class MsgIcon { None, Critical };
 
-// The program's modal dialogs, shown through the Ui so that handlers that
-// open them run on in order once they close.
-enum class Dialog {
-  JudgementMessage,  // argument: the drill's correct answers, 0..10
-};
-
+// The program's title, shown as the caption of the main screens.
+inline const QString AppTitle = QStringLiteral("PT・OT国家試験 過去問ドリル");
 inline const QString kMessageTitle = QStringLiteral("メッセージ");
 inline const QString kErrorTitlePrefix = QStringLiteral("国家試験問題 Error - ");
 
@@ -24,9 +20,6 @@ class Ui {
   virtual void MsgBox(const QString& text, const QString& title, MsgIcon icon) = 0;
   // The one Yes/No question; true for Yes.
   virtual bool AskYesNo(const QString& text, const QString& title) = 0;
-
-  // Shows a modal dialog and returns when it has closed.
-  virtual void ShowDialog(Dialog dialog, int argument) = 0;
 
   // Progress of a long task: `done` of `total` steps; done == total ends it.
   // Shown only when the task takes long enough to be noticed.

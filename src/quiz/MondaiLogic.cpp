@@ -1,7 +1,6 @@
 #include "quiz/MondaiLogic.h"
 
 #include "core/ErrorReport.h"
-#include "core/MainMod.h"
 #include "core/Numeric.h"
 #include "core/Random.h"
 #include "core/Ui.h"
@@ -71,7 +70,8 @@ QString ExplanationGist(const QString& text) {
 
 }  // namespace
 
-MondaiLogic::MondaiLogic(AppState& s, Services& sv) : s_(s), sv_(sv) {}
+MondaiLogic::MondaiLogic(AppState& s, Services& sv, ScreenNav& nav)
+    : s_(s), sv_(sv), nav_(nav) {}
 
 Recordset& MondaiLogic::Rst() const {
   if (!s_.Rst) throw AppError{91, QStringLiteral("Object variable or With block variable not set")};
@@ -255,7 +255,7 @@ void MondaiLogic::FinishBlock(TwipPos pos, bool over) {
   }
   if (s_.JanruMode == 0) {
     StorePosition(s_, pos, sv_.ui, kHantei);
-    sv_.ui.ShowDialog(Dialog::JudgementMessage, SeikaiCnt);
+    nav_.ShowJudgement(SeikaiCnt);
   }
   view_.cmdHantei = kHanteiBack;
 }

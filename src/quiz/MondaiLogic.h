@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/Keys.h"
 #include "core/Placement.h"
+#include "core/ScreenNav.h"
 #include "core/Services.h"
 
 #include <QString>
@@ -66,7 +67,7 @@ enum class MondaiAfter { Stay, Close };
 
 class MondaiLogic {
  public:
-  MondaiLogic(AppState& s, Services& sv);
+  MondaiLogic(AppState& s, Services& sv, ScreenNav& nav);
 
   const MondaiView& View() const { return view_; }
   void SetPictureCheck(PictureCheck check) { readable_ = std::move(check); }
@@ -127,6 +128,7 @@ class MondaiLogic {
 
   AppState& s_;
   Services& sv_;
+  ScreenNav& nav_;
   PictureCheck readable_;
   MondaiView view_;
 };

@@ -5,7 +5,7 @@
 
 #include "core/Placement.h"
 #include "quiz/MessageLogic.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq {
 

@@ -11,7 +11,7 @@
 
 #include "quiz/FigureReader.h"
 #include "quiz/frmZuhan.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq {
 
@@ -61,7 +61,11 @@ void ShowPicture(QLabel* img, const QString& file, bool figure = false) {
 }  // namespace
 
 frmMondai::frmMondai(AppState& s, Services& sv, ScreenNav& nav)
-    : ui_(sv.ui, *this), sv_{ui_, sv.api, sv.rnd}, logic_(s, sv_), nav_(nav) {
+    : ui_(sv.ui, *this),
+      sv_{ui_, sv.api, sv.rnd},
+      nav_(nav),
+      renderFirstNav_(nav, *this),
+      logic_(s, sv_, renderFirstNav_) {
   setObjectName(QStringLiteral("frmMondai"));
   logic_.SetPictureCheck(&IsReadableFigure);
   SetUpMainScreen(this, kGreen);
@@ -216,9 +220,9 @@ bool frmMondai::RenderFirstUi::AskYesNo(const QString& text, const QString& titl
   return ui_.AskYesNo(text, title);
 }
 
-void frmMondai::RenderFirstUi::ShowDialog(Dialog dialog, int argument) {
+void frmMondai::RenderFirstNav::ShowJudgement(int correctAnswers) {
   form_.Render();
-  ui_.ShowDialog(dialog, argument);
+  nav_.ShowJudgement(correctAnswers);
 }
 
 }  // namespace zelq

@@ -38,10 +38,21 @@ class frmMondai : public QWidget {
     RenderFirstUi(Ui& ui, frmMondai& form) : ui_(ui), form_(form) {}
     void MsgBox(const QString& text, const QString& title, MsgIcon icon) override;
     bool AskYesNo(const QString& text, const QString& title) override;
-    void ShowDialog(Dialog dialog, int argument) override;
 
    private:
     Ui& ui_;
+    frmMondai& form_;
+  };
+  // The same for the judgement message, which opens over the judged screen.
+  class RenderFirstNav : public ScreenNav {
+   public:
+    RenderFirstNav(ScreenNav& nav, frmMondai& form) : nav_(nav), form_(form) {}
+    bool Show(Screen screen) override { return nav_.Show(screen); }
+    void ShowJudgement(int correctAnswers) override;
+    void EndProgram() override { nav_.EndProgram(); }
+
+   private:
+    ScreenNav& nav_;
     frmMondai& form_;
   };
 
@@ -56,8 +67,9 @@ class frmMondai : public QWidget {
 
   RenderFirstUi ui_;
   Services sv_;
-  MondaiLogic logic_;
   ScreenNav& nav_;
+  RenderFirstNav renderFirstNav_;
+  MondaiLogic logic_;
   PaneGuard guard_;
 
   QLabel* Label1 = nullptr;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "core/Placement.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq {
 

@@ -1,6 +1,5 @@
 #include "screens/MenuLogic.h"
 
-#include "core/MainMod.h"
 #include "core/Ui.h"
 #include "platform/ApiMod.h"
 #include "store/dbMod.h"
@@ -18,7 +17,7 @@ const QString kNoQuestionsText =
 
 }  // namespace
 
-MenuLogic::MenuLogic(AppState& s, Services& sv) : s_(s), sv_(sv) {}
+MenuLogic::MenuLogic(AppState& s, Services& sv, ScreenNav& nav) : s_(s), sv_(sv), nav_(nav) {}
 
 void MenuLogic::frmShow() {
   view_.caption = AppTitle;
@@ -69,10 +68,10 @@ std::optional<Screen> MenuLogic::cmdVersion_Click(TwipPos pos) { return HandOver
 
 void MenuLogic::cmdHelp_Click() { sv_.api.Helpfile(s_.HtmlPath + QStringLiteral("index.htm")); }
 
-void MenuLogic::cmdEnd_Click() { AppEnd(s_, sv_, kSource); }
+void MenuLogic::cmdEnd_Click() { nav_.EndProgram(); }
 
 void MenuLogic::Form_QueryUnload(int unloadMode) {
-  if (unloadMode == 0) AppEnd(s_, sv_, kSource);
+  if (unloadMode == 0) nav_.EndProgram();
 }
 
 }  // namespace zelq

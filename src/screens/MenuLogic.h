@@ -23,7 +23,7 @@ inline constexpr int kReviewChordKey = 'R';
 
 class MenuLogic {
  public:
-  MenuLogic(AppState& s, Services& sv);
+  MenuLogic(AppState& s, Services& sv, ScreenNav& nav);
 
   const MenuView& View() const { return view_; }
 
@@ -50,6 +50,7 @@ class MenuLogic {
 
   AppState& s_;
   Services& sv_;
+  ScreenNav& nav_;
   MenuView view_;
 };
 

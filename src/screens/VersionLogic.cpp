@@ -1,6 +1,6 @@
 #include "screens/VersionLogic.h"
 
-#include "core/MainMod.h"
+#include "core/Ui.h"
 #include "core/Placement.h"
 
 namespace zelq {

@@ -1,7 +1,7 @@
 #include "screens/frmMenu.h"
 
 #include "core/Numeric.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,7 +10,7 @@
 
 namespace zelq {
 
-frmMenu::frmMenu(AppState& s, Services& sv, ScreenNav& nav) : logic_(s, sv), nav_(nav) {
+frmMenu::frmMenu(AppState& s, Services& sv, ScreenNav& nav) : logic_(s, sv, nav), nav_(nav) {
   setObjectName(QStringLiteral("frmMenu"));
   SetUpMainScreen(this, QColor(128, 255, 128));
   CreateControls();

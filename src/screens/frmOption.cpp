@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 #include "store/GenreCode.h"
 
 namespace zelq {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "screens/VersionLogic.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq {
 

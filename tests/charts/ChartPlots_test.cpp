@@ -7,7 +7,7 @@
 #include "charts/JikeiCHLogic.h"
 #include "charts/frmJanruCH.h"
 #include "charts/frmJikeiCH.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq::test {
 

@@ -12,19 +12,10 @@
 
 #include "charts/ChartState.h"
 #include "charts/PlotPainter.h"
-#include "core/ScreenNav.h"
+#include "support/RecordingNav.h"
 #include "support/Windows.h"
 
 namespace zelq::test {
-
-class RecordingNav : public ScreenNav {
- public:
-  bool Show(Screen screen) override {
-    shown.push_back(screen);
-    return true;
-  }
-  std::vector<Screen> shown;
-};
 
 // A result history set by the test and one chart window over it.
 struct Bench : ChartState {
@@ -38,7 +29,7 @@ struct Bench : ChartState {
   }
   static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-  RecordingNav nav;
+  RecordingNav nav{s, sv};
   QPointer<QWidget> form;
 };
 

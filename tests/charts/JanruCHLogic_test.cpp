@@ -9,7 +9,7 @@
 
 #include "charts/ChartState.h"
 #include "charts/PlotPrinters.h"
-#include "core/MainMod.h"
+#include "core/Ui.h"
 
 namespace zelq::test {
 namespace {

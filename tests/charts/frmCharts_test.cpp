@@ -12,8 +12,8 @@
 #include "charts/frmJanruCH.h"
 #include "charts/frmJikeiCH.h"
 #include "pictures/ChartPictures.h"
-#include "screens/WindowKit.h"
-#include "screens/WindowNavigator.h"
+#include "widgets/WindowKit.h"
+#include "app/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "support/ProgramFolder.h"
 #include "support/Screenshot.h"
@@ -140,7 +140,7 @@ class frmChartsTest : public QObject {
       QCOMPARE(b.api.helpPages,
                QStringList{"/opt/zelq/Html/" + QString::fromLatin1(chart.helpPage)});
       QVERIFY(form->isVisible());
-      QVERIFY(b.nav.shown.empty());
+      QVERIFY(b.nav.screens.empty());
     }
   }
 
@@ -162,7 +162,7 @@ class frmChartsTest : public QObject {
         QVERIFY2(b.form.isNull(), chart.name);
         QCOMPARE(b.s.FormLeft, int16_t(1500));
         QCOMPARE(b.s.FormTop, int16_t(1050));
-        QCOMPARE(b.nav.shown, std::vector<Screen>{Screen::Menu});
+        QCOMPARE(b.nav.screens, std::vector<Screen>{Screen::Menu});
         QVERIFY(b.ui.shown.empty());
       }
     }

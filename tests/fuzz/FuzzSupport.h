@@ -24,7 +24,6 @@ class NullUi : public Ui {
     if (Showing()) std::fprintf(stderr, "[%s] %s\n", qPrintable(title), qPrintable(text));
   }
   bool AskYesNo(const QString&, const QString&) override { return false; }
-  void ShowDialog(Dialog, int) override {}
 };
 
 // Qt's warnings on odd inputs would only slow the fuzzer down.

@@ -63,7 +63,7 @@ TEST(DrillTest, HowManyQuestionsADrillPresentsAndInWhichSlots) {
     p.m.frmShow();
     EXPECT_EQ(RunDrill(p), c.expected);
     EXPECT_EQ(p.m.View().cmdHantei, kHanteiBack);
-    EXPECT_EQ(p.ui.dialogs.size(), c.mode == Mode::Genre ? 1u : 0u);
+    EXPECT_EQ(p.pf.nav.judgements.size(), c.mode == Mode::Genre ? 1u : 0u);
     EXPECT_TRUE(p.ui.shown.empty());
   }
 }
@@ -92,11 +92,10 @@ TEST(DrillTest, GenreDrillWalksTheJudgeButtonToTheMessageWindowAndBack) {
   }
 
   TwipPos storedAtDialog;
-  p.ui.onDialog = [&](Dialog, int) { storedAtDialog = {double(p.s.FormLeft), double(p.s.FormTop)}; };
+  p.pf.nav.onJudgement = [&](int) { storedAtDialog = {double(p.s.FormLeft), double(p.s.FormTop)}; };
   EXPECT_EQ(p.Answer(1), MondaiAfter::Stay);
   EXPECT_EQ(p.m.View().cmdHantei, kHanteiBack);
-  const std::vector<std::pair<Dialog, int>> shown = {{Dialog::JudgementMessage, 8}};
-  EXPECT_EQ(p.ui.dialogs, shown);
+  EXPECT_EQ(p.pf.nav.judgements, std::vector<int>{8});
   EXPECT_EQ(storedAtDialog.left, 1234);
   EXPECT_EQ(storedAtDialog.top, 678);
   EXPECT_EQ(p.m.cmdHantei_Click(kAt), MondaiAfter::Close);
@@ -133,7 +132,7 @@ TEST(DrillTest, ExaminationDrillGoesFromBlockToBlockWithoutTheMessageWindow) {
     EXPECT_EQ(p.m.cmdHantei_Click(kAt), b.after == kHanteiBack ? MondaiAfter::Close : MondaiAfter::Stay);
   }
   EXPECT_EQ(p.m.BlockNo, 3);
-  EXPECT_TRUE(p.ui.dialogs.empty());
+  EXPECT_TRUE(p.pf.nav.judgements.empty());
   EXPECT_TRUE(p.ui.shown.empty());
 }
 
@@ -230,7 +229,7 @@ TEST(DrillTest, SequentialReviewWrapsAroundAndNeverEnds) {
   // Six finished blocks, every one all right; the seventh is under way.
   EXPECT_EQ(p.s.JikeiScore[kResultSlots - 7], 0);
   for (int i = kResultSlots - 6; i < kResultSlots; ++i) EXPECT_EQ(p.s.JikeiScore[i], 100) << i;
-  EXPECT_TRUE(p.ui.dialogs.empty());
+  EXPECT_TRUE(p.pf.nav.judgements.empty());
   EXPECT_TRUE(p.ui.shown.empty());
 }
 

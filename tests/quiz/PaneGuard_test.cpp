@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "QuizWindows.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq::test {
 

@@ -74,7 +74,7 @@ struct QuizProgram {
   ProgramFolder pf;
   AppState& s = pf.state;
   RecordingUi& ui = pf.ui;
-  MondaiLogic m{pf.state, pf.services};
+  MondaiLogic m{pf.state, pf.services, pf.nav};
 };
 
 // A question as it was presented: block, slot and question number.

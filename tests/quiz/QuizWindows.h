@@ -8,11 +8,12 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <functional>
 #include <vector>
 
 #include "pictures/QuizPictures.h"
 #include "quiz/frmMondai.h"
-#include "screens/WindowNavigator.h"
+#include "app/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "support/ProgramFolder.h"
 #include "support/Windows.h"
@@ -24,6 +25,19 @@ inline int OpenWindowsCaptioned(const QString& caption) {
   for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() && w->windowTitle() == caption;
   return n;
 }
+
+// The program's navigator, listing the judgement messages it opens; a hook
+// runs just before each opens.
+struct JudgementListingNav : WindowNavigator {
+  using WindowNavigator::WindowNavigator;
+  void ShowJudgement(int correctAnswers) override {
+    judgements.push_back(correctAnswers);
+    if (beforeJudgement) beforeJudgement(correctAnswers);
+    WindowNavigator::ShowJudgement(correctAnswers);
+  }
+  std::vector<int> judgements;
+  std::function<void(int)> beforeJudgement;
+};
 
 // A started program over `rows` with figures off, the start screen open at
 // (100, 80) and the quiz screen's pictures in its jpg folder.
@@ -52,7 +66,7 @@ struct QuizRun {
   static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   ProgramFolder pf;
-  WindowNavigator nav{pf.state, pf.services};
+  JudgementListingNav nav{pf.state, pf.services};
 };
 
 }  // namespace zelq::test

@@ -15,8 +15,9 @@
 #include <cstring>
 
 #include "core/AppFile.h"
-#include "core/InstanceLock.h"
-#include "core/MainMod.h"
+#include "app/InstanceLock.h"
+#include "app/MainMod.h"
+#include "support/RecordingNav.h"
 #include "core/Random.h"
 #include "quiz/MondaiLogic.h"
 #include "store/Database.h"
@@ -31,7 +32,6 @@ class SilentUi : public zelq::Ui {
     std::fprintf(stderr, "%s|%s\n", qPrintable(title), qPrintable(text));
   }
   bool AskYesNo(const QString&, const QString&) override { return false; }
-  void ShowDialog(zelq::Dialog, int) override {}
 };
 
 int updates = 0;
@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
   if (zelq::Main(s, sv, lock, folder) != zelq::StartResult::ShowMenu) return 3;
   s.SeqMode = zelq::kOn;
   zelq::MakeRst(s, ui);
-  zelq::MondaiLogic m(s, sv);
+  zelq::test::RecordingNav nav(s, sv);
+  zelq::MondaiLogic m(s, sv, nav);
   m.frmShow();
   if (std::strcmp(argv[2], "inside-answer") == 0) {
     sqlite3_update_hook(s.Db->handle(), &KillAtSecondUpdate, nullptr);

@@ -15,8 +15,8 @@
 
 #include "pictures/QuizPictures.h"
 #include "quiz/frmMessage.h"
-#include "screens/WindowKit.h"
-#include "screens/WindowNavigator.h"
+#include "widgets/WindowKit.h"
+#include "app/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "store/dbMod.h"
 #include "support/ProgramFolder.h"
@@ -196,7 +196,7 @@ class frmMondaiTest : public QObject {
     QString messageTitle;
     QImage messagePicture;
     QString markBehind;
-    run.pf.ui.onDialog = [&](Dialog, int scnt) {
+    run.nav.beforeJudgement = [&](int) {
       QTimer::singleShot(0, [&] {
         QWidget* message = QApplication::activeModalWidget();
         if (!message) return;
@@ -208,11 +208,9 @@ class frmMondaiTest : public QObject {
         SaveScreenshot(message, "quiz-message");
         Click(message, "imgMessage");
       });
-      frmMessage::frmShow(run.pf.state, run.pf.services, scnt);
     };
     judge(10);
-    QCOMPARE(run.pf.ui.dialogs,
-             (std::vector<std::pair<Dialog, int>>{{Dialog::JudgementMessage, 7}}));
+    QCOMPARE(run.nav.judgements, std::vector<int>{7});
     QCOMPARE(messageTitle, QStringLiteral("判定メッセージ"));
     QCOMPARE(messageAt, QPoint((1800 + 1500) / 15, (1350 + 4000) / 15));
     QCOMPARE(messageSize, QSize(610, 110));

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "QuizWindows.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 #include "support/Screenshot.h"
 
 namespace zelq::test {

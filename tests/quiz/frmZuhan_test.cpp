@@ -10,7 +10,7 @@
 
 #include "QuizWindows.h"
 #include "quiz/FigureReader.h"
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 #include "support/Screenshot.h"
 
 namespace zelq::test {

@@ -30,7 +30,7 @@ struct MenuTest : ::testing::Test {
   }
   ProgramFolder pf{SmallSet()};
   AppState& s = pf.state;
-  MenuLogic menu{pf.state, pf.services};
+  MenuLogic menu{pf.state, pf.services, pf.nav};
 };
 
 TEST_F(MenuTest, ShowingRebuildsTheSetAndShowsTheCountInOneModeOnly) {

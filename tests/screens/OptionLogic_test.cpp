@@ -99,7 +99,7 @@ TEST_F(OptionTest, NoGenreTickedIsAcceptedAndTheStartScreenThenRefusesTheDrill) 
   EXPECT_EQ(option.Form_Unload({0, 0}), Screen::Menu);
   EXPECT_TRUE(pf.ui.shown.empty());
 
-  MenuLogic menu(s, pf.services);
+  MenuLogic menu(s, pf.services, pf.nav);
   menu.frmShow();
   EXPECT_EQ(menu.View().rstCount, QStringLiteral("0問"));
   EXPECT_TRUE(menu.View().rstCountVisible);

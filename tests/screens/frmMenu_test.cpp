@@ -1,7 +1,7 @@
 // The start screen as a window: controls, hand-over and shut-down.
 
-#include "screens/WindowNavigator.h"
-#include "screens/WindowKit.h"
+#include "app/WindowNavigator.h"
+#include "widgets/WindowKit.h"
 #include "screens/frmMenu.h"
 #include "support/FirstRun.h"
 #include "support/ProgramFolder.h"

@@ -21,8 +21,8 @@
 
 #include "quiz/frmMondai.h"
 #include "screens/OptionsFixture.h"
-#include "screens/WindowKit.h"
-#include "screens/WindowNavigator.h"
+#include "widgets/WindowKit.h"
+#include "app/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "store/GenreCode.h"
 #include "support/Screenshot.h"

@@ -11,9 +11,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "core/MainMod.h"
-#include "screens/WindowKit.h"
-#include "screens/WindowNavigator.h"
+#include "app/MainMod.h"
+#include "widgets/WindowKit.h"
+#include "app/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "store/Database.h"
 #include "store/dbMod.h"

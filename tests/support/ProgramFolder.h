@@ -3,12 +3,13 @@
 // settings file, a recording Ui and fake platform services.
 
 #include "core/AppState.h"
-#include "core/InstanceLock.h"
-#include "core/MainMod.h"
+#include "app/InstanceLock.h"
+#include "app/MainMod.h"
 #include "core/Random.h"
 #include "core/Services.h"
 #include "support/FakeApiMod.h"
 #include "support/Fixture.h"
+#include "support/RecordingNav.h"
 #include "support/RecordingUi.h"
 
 #include <QByteArray>
@@ -50,6 +51,7 @@ struct ProgramFolder {
   FakeApiMod api;
   Random rnd;
   Services services{ui, api, rnd};
+  RecordingNav nav{state, services};
   InstanceLock lock;
 };
 

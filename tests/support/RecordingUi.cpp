@@ -14,11 +14,6 @@ bool RecordingUi::AskYesNo(const QString& text, const QString& title) {
   return yes;
 }
 
-void RecordingUi::ShowDialog(Dialog dialog, int argument) {
-  dialogs.emplace_back(dialog, argument);
-  if (onDialog) onDialog(dialog, argument);
-}
-
 QStringList RecordingUi::Lines() const {
   QStringList out;
   for (const auto& s : shown) out << s.title + QLatin1Char('|') + s.text;

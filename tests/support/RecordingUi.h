@@ -24,12 +24,9 @@ class RecordingUi : public Ui {
  public:
   void MsgBox(const QString& text, const QString& title, MsgIcon icon) override;
   bool AskYesNo(const QString& text, const QString& title) override;
-  void ShowDialog(Dialog dialog, int argument) override;
 
   std::vector<Shown> shown;
   std::deque<bool> answers;  // next Yes/No answers; No when empty
-  std::vector<std::pair<Dialog, int>> dialogs;  // every dialog shown, in order
-  std::function<void(Dialog, int)> onDialog;    // optional: runs while a dialog "is open"
 
   // "title|text" of every box, for compact assertions.
   QStringList Lines() const;

@@ -6,7 +6,8 @@
 #include <initializer_list>
 
 #include "charts/ChartPlot.h"
-#include "core/MainMod.h"
+#include "core/AppState.h"
+#include "core/Ui.h"
 #include "store/GenreCode.h"
 
 namespace zelq::pictures {

@@ -1,4 +1,4 @@
-#include "screens/WindowKit.h"
+#include "widgets/WindowKit.h"
 
 #include "core/Numeric.h"
 #include "core/Keys.h"

@@ -1,16 +1,15 @@
 // zelq: drills of past questions of the PT/OT national examinations.
 
+#include "app/InstanceLock.h"
+#include "app/MainMod.h"
+#include "app/WindowNavigator.h"
 #include "core/AppState.h"
-#include "core/InstanceLock.h"
-#include "core/MainMod.h"
 #include "core/Random.h"
 #include "core/Services.h"
 #include "platform/LinuxApiMod.h"
-#include "quiz/frmMessage.h"
-#include "screens/QtUi.h"
-#include "screens/WindowKit.h"
-#include "screens/WindowNavigator.h"
 #include "store/dbMod.h"
+#include "widgets/QtUi.h"
+#include "widgets/WindowKit.h"
 
 #include <QApplication>
 
@@ -25,9 +24,6 @@ int main(int argc, char* argv[]) {
   zelq::LinuxApiMod api;
   zelq::Random rnd;
   zelq::Services services{ui, api, rnd};
-  ui.dialogs = [&](zelq::Dialog dialog, int argument) {
-    if (dialog == zelq::Dialog::JudgementMessage) zelq::frmMessage::frmShow(state, services, argument);
-  };
   zelq::InstanceLock lock;
 
   if (zelq::Main(state, services, lock, QCoreApplication::applicationDirPath()) !=

@@ -1,7 +1,7 @@
 // The explanation's gist in its message box: the text cannot be selected or
 // copied by any route.
 
-#include "screens/QtUi.h"
+#include "widgets/QtUi.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -11,6 +11,8 @@ class WindowNavigator : public ScreenNav {
  public:
   WindowNavigator(AppState& s, Services& sv) : s_(s), sv_(sv) {}
   bool Show(Screen screen) override;
+  void ShowJudgement(int correctAnswers) override;
+  void EndProgram() override;
 
  private:
   AppState& s_;

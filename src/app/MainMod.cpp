@@ -1,8 +1,8 @@
-#include "core/MainMod.h"
+#include "app/MainMod.h"
 
 #include "core/AppFile.h"
 #include "core/ErrorReport.h"
-#include "core/InstanceLock.h"
+#include "app/InstanceLock.h"
 #include "core/Ui.h"
 #include "store/dbMod.h"
 
@@ -35,7 +35,7 @@ StartResult Main(AppState& s, Services& sv, InstanceLock& lock, const QString& p
   return StartResult::ShowMenu;
 }
 
-void AppEnd(AppState& s, Services& sv, const QString& /*formName*/) {
+void AppEnd(AppState& s, Services& sv) {
   const QString source = QStringLiteral("MainMod.AppEnd");
   Step(sv.ui, source, [&] { WriteAppFile(s, sv.ui); });
   Step(sv.ui, source, [&] { Close_DB(s, sv.ui); });

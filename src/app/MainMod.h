@@ -10,9 +10,6 @@ namespace zelq {
 
 class InstanceLock;
 
-// The program's title, shown as the caption of the main screens.
-inline const QString AppTitle = QStringLiteral("PT・OT国家試験 過去問ドリル");
-
 enum class StartResult {
   AlreadyRunning,  // another instance runs: end at once, touch nothing
   NoDatabase,      // the database could not be opened: the message was shown
@@ -25,6 +22,6 @@ enum class StartResult {
 StartResult Main(AppState& s, Services& sv, InstanceLock& lock, const QString& programFolder);
 
 // Shut-down: writes the settings file, then closes the database.
-void AppEnd(AppState& s, Services& sv, const QString& formName);
+void AppEnd(AppState& s, Services& sv);
 
 }  // namespace zelq

@@ -1,7 +1,9 @@
-#include "screens/WindowNavigator.h"
+#include "app/WindowNavigator.h"
 
 #include "charts/frmJanruCH.h"
 #include "charts/frmJikeiCH.h"
+#include "app/MainMod.h"
+#include "quiz/frmMessage.h"
 #include "quiz/frmMondai.h"
 #include "quiz/frmShitei.h"
 #include "screens/frmMenu.h"
@@ -37,5 +39,11 @@ bool WindowNavigator::Show(Screen screen) {
   }
   return false;  // not a screen of this program
 }
+
+void WindowNavigator::ShowJudgement(int correctAnswers) {
+  frmMessage::frmShow(s_, sv_, correctAnswers);
+}
+
+void WindowNavigator::EndProgram() { AppEnd(s_, sv_); }
 
 }  // namespace zelq

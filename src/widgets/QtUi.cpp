@@ -1,4 +1,4 @@
-#include "screens/QtUi.h"
+#include "widgets/QtUi.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -78,10 +78,6 @@ void QtUi::Progress(const QString& text, int done, int total) {
     progress_->setValue(0);
   }
   progress_->setValue(done);
-}
-
-void QtUi::ShowDialog(Dialog dialog, int argument) {
-  if (dialogs) dialogs(dialog, argument);
 }
 
 }  // namespace zelq

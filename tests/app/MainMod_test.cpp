@@ -1,5 +1,5 @@
-#include "core/InstanceLock.h"
-#include "core/MainMod.h"
+#include "app/InstanceLock.h"
+#include "app/MainMod.h"
 #include "store/dbMod.h"
 #include "support/ProgramFolder.h"
 
@@ -102,7 +102,7 @@ TEST(AppEnd, WritesTheSettingsFileAndClosesTheDatabase) {
   ASSERT_EQ(pf.Start(), StartResult::ShowMenu);
   MakeRst(pf.state, pf.ui);
   ASSERT_EQ(pf.state.RstOpen, -1);
-  AppEnd(pf.state, pf.services, "frmMenu");
+  AppEnd(pf.state, pf.services);
   EXPECT_EQ(pf.Read("zelq.txt").left(3), QByteArray("0\r\n"));
   EXPECT_FALSE(pf.state.Db);
   EXPECT_FALSE(pf.state.Rst);
@@ -113,7 +113,7 @@ TEST(AppEnd, ClosesTheDatabaseEvenWhenTheFileCannotBeWritten) {
   ProgramFolder pf;
   ASSERT_EQ(pf.Start(), StartResult::ShowMenu);
   pf.state.AppFile = pf.Path("no-such-folder/zelq.txt");
-  AppEnd(pf.state, pf.services, "frmMenu");
+  AppEnd(pf.state, pf.services);
   ASSERT_EQ(pf.ui.shown.size(), 1u);
   EXPECT_EQ(pf.ui.shown[0].title, "国家試験問題 Error - MainMod.WriteAppFile");
   EXPECT_FALSE(pf.state.Db);

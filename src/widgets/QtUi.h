@@ -5,7 +5,6 @@
 
 #include <QProgressDialog>
 
-#include <functional>
 #include <memory>
 
 namespace zelq {
@@ -17,12 +16,8 @@ class QtUi : public Ui {
  public:
   void MsgBox(const QString& text, const QString& title, MsgIcon icon) override;
   bool AskYesNo(const QString& text, const QString& title) override;
-  void ShowDialog(Dialog dialog, int argument) override;
   void Progress(const QString& text, int done, int total) override;
   void ProtectedNotice(const QString& text) override;
-
-  // The window layer that creates the dialogs; set once the state exists.
-  std::function<void(Dialog, int)> dialogs;
 
  private:
   std::unique_ptr<QProgressDialog> progress_;
