@@ -55,8 +55,8 @@ struct QuizProgram {
     for (const auto& [name, image] : pictures::QuizPictures())
       image.save(dir.filePath(QStringLiteral("jpg/") + name));
     if (Main(s, sv, lock, dir.path()) != StartResult::ShowMenu) qFatal("start-up failed");
-    s.JanruMode = 1;
-    s.ZuhanMode = 1;
+    s.JanruMode = DrillMode::ByExamination;
+    s.ZuhanMode = FigureMode::WithoutFigures;
   }
   ~QuizProgram() { Close_DB(s, ui); }
 

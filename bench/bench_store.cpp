@@ -53,8 +53,8 @@ QString DatabaseFile(int questions, bool wal = false) {
 struct Session {
   explicit Session(const QString& path) {
     if (!Open_DB(s, ui, path, DatabasePassword())) qFatal("cannot open %s", qPrintable(path));
-    s.JSyuFlag.fill(1);
-    s.MSyuMode = 0;
+    s.JSyuFlag.fill(GenreFlag::Chosen);
+    s.MSyuMode = AnsweredFilter::AskAll;
   }
   ~Session() { Close_DB(s, ui); }
   AppState s;

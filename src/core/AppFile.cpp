@@ -33,10 +33,10 @@ constexpr int kLabelLine = 8;
 constexpr int kFirstMarkLine = 9;
 constexpr auto kLineEnd = QLatin1StringView("\r\n");
 
-template <std::size_t N>
-QString JoinNumbers(const std::array<int16_t, N>& values) {
+template <class T, std::size_t N>
+QString JoinNumbers(const std::array<T, N>& values) {
   QStringList parts;
-  for (const int16_t value : values) parts << QString::number(value);
+  for (const T value : values) parts << QString::number(static_cast<int16_t>(value));
   return parts.join(u',');
 }
 
@@ -65,9 +65,10 @@ qsizetype FieldCount(int line) {
 }
 
 // Takes `text` when it is exactly one of the digits 0..highest.
-void TakeChoice(int16_t& field, const QString& text, int highest) {
+template <class T>
+void TakeChoice(T& field, const QString& text, int highest) {
   const int digit = text.size() == 1 ? text[0].unicode() - u'0' : -1;
-  if (digit >= 0 && digit <= highest) field = static_cast<int16_t>(digit);
+  if (digit >= 0 && digit <= highest) field = static_cast<T>(digit);
 }
 
 // A score is a plain decimal number: an optional sign, ASCII digits and an
@@ -223,9 +224,9 @@ void ReplaceFile(const QByteArray& target, const QByteArray& bytes) {
 }  // namespace
 
 QByteArray AppFileBytes(const AppState& s) {
-  QStringList lines{QString::number(s.JanruMode), JoinNumbers(s.JSyuFlag),
-                    QString::number(s.MSyuMode),  QString::number(s.NenjiSyu),
-                    QString::number(s.NenjiIdx),  QString::number(s.ZuhanMode),
+  QStringList lines{QString::number(FileNumber(s.JanruMode)), JoinNumbers(s.JSyuFlag),
+                    QString::number(FileNumber(s.MSyuMode)),  QString::number(FileNumber(s.NenjiSyu)),
+                    QString::number(s.NenjiIdx),  QString::number(FileNumber(s.ZuhanMode)),
                     JoinNumbers(s.JikeiScore),    JoinTexts(s.JikeiLabel)};
   for (const auto& marks : s.JanruMark) lines << JoinTexts(marks);
   return ToCp932(lines.join(kLineEnd) + kLineEnd + kLineEnd);

@@ -3,18 +3,18 @@
 namespace zelq {
 
 void AppState::SetDefaults() {
-  RstOpen = 0;
+  RstOpen = false;
   FormLeft = 0;
   FormTop = 0;
   CdDrive.clear();
-  SeqMode = 0;
-  JanruMode = 0;
-  JSyuFlag.fill(0);
-  JSyuFlag[8] = 1;  // K1, common anatomy
-  MSyuMode = 1;
-  NenjiSyu = 2;
+  SeqMode = ReviewMode::Off;
+  JanruMode = DrillMode::ByGenre;
+  JSyuFlag.fill(GenreFlag::Off);
+  JSyuFlag[8] = GenreFlag::Chosen;  // K1, common anatomy
+  MSyuMode = AnsweredFilter::LeaveOutCorrect;
+  NenjiSyu = ExamPart::Common;
   NenjiIdx = 6;
-  ZuhanMode = 0;
+  ZuhanMode = FigureMode::WithFigures;
   JikeiScore.fill(0);
   JikeiLabel.fill(QString());
   for (auto& row : JanruMark) row.fill(kMarkNone);

@@ -2,6 +2,8 @@
 // The process-wide state record: folders, options, result history and the
 // open question database. One instance lives for the whole run.
 
+#include "core/Options.h"
+
 #include <QString>
 
 #include <array>
@@ -15,8 +17,6 @@ class Recordset;
 
 inline constexpr int kGenreCount = 13;
 inline constexpr int kResultSlots = 20;  // JikeiScore, JikeiLabel, JanruMark rows
-inline constexpr int16_t kOn = -1;       // on/off flags hold -1 for on
-inline constexpr int16_t kOff = 0;
 
 // Full-width hyphen-minus: a genre mark that was never written.
 inline const QString kMarkNone = QStringLiteral("\uFF0D");
@@ -37,13 +37,13 @@ struct AppState {
 
   int16_t FormLeft = 0;  // shared window position in twips
   int16_t FormTop = 0;
-  int16_t SeqMode = 0;    // -1: sequential review of the whole table
-  int16_t JanruMode = 0;  // 0 by genre, 1 by examination
-  std::array<int16_t, kGenreCount> JSyuFlag{};  // 1 = genre chosen
-  int16_t MSyuMode = 0;   // 1 = leave out questions marked correct
-  int16_t NenjiSyu = 0;   // 0 PT, 1 OT, 2 common
-  int16_t NenjiIdx = 0;   // examination 29 + NenjiIdx
-  int16_t ZuhanMode = 0;  // 0 with figures, 1 without
+  ReviewMode SeqMode = ReviewMode::Off;
+  DrillMode JanruMode = DrillMode::ByGenre;
+  std::array<GenreFlag, kGenreCount> JSyuFlag{};  // genres of genre mode
+  AnsweredFilter MSyuMode = AnsweredFilter::AskAll;
+  ExamPart NenjiSyu = ExamPart::Pt;
+  int16_t NenjiIdx = 0;  // examination 29 + NenjiIdx
+  FigureMode ZuhanMode = FigureMode::WithFigures;
 
   std::array<int16_t, kResultSlots> JikeiScore{};  // slot 19 is the newest
   std::array<QString, kResultSlots> JikeiLabel;
@@ -51,7 +51,7 @@ struct AppState {
 
   std::shared_ptr<Database> Db;
   std::shared_ptr<Recordset> Rst;
-  int16_t RstOpen = 0;   // -1 while Rst is open
+  bool RstOpen = false;  // true while Rst is open
   int16_t RstCount = 0;  // questions in Rst
 
   // The defaults that start-up sets before the settings file is read.

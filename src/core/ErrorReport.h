@@ -2,11 +2,13 @@
 // The standard error report: a failing step shows "number : description" with
 // the title "国家試験問題 Error - module.procedure", and the procedure goes on.
 
+#include "core/ErrorNumbers.h"
 #include "core/Ui.h"
 
 #include <QString>
 
 #include <exception>
+#include <memory>
 #include <new>
 #include <optional>
 #include <utility>
@@ -20,14 +22,17 @@ struct AppError {
   QString description;
 };
 
-inline constexpr int kErrOverflow = 6;
-inline constexpr int kErrOutOfMemory = 7;
-inline constexpr int kErrInternal = 51;
-inline constexpr int kErrFileAccess = 75;
-inline constexpr int kErrInvalidPicture = 481;
-
 AppError OverflowError();
 AppError ErrnoError(int err);
+// An object that the step needs is not there: no database, no question set.
+AppError ObjectNotSetError();
+
+// The object behind `object`; throws ObjectNotSetError() when there is none.
+template <class T>
+T& Required(const std::shared_ptr<T>& object) {
+  if (!object) throw ObjectNotSetError();
+  return *object;
+}
 
 void ReportError(Ui& ui, const AppError& error, const QString& source);
 

@@ -6,8 +6,6 @@
 #include "core/Ui.h"
 #include "platform/ApiMod.h"
 #include "quiz/Score.h"
-#include "store/Database.h"
-#include "store/dbMod.h"
 
 #include <QFileInfo>
 
@@ -29,13 +27,6 @@ const std::array<QString, kChoices> kDigits = {
     QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４"),
     QStringLiteral("５")};
 
-const QString kFieldMondai = QStringLiteral("問題");
-const QString kFieldZuhan = QStringLiteral("JPG");
-const QString kFieldKaisetsu = QStringLiteral("解説");
-const QString kFieldKaito = QStringLiteral("解答");
-const QString kFieldKaito2 = QStringLiteral("解答2");
-const QString kFieldSeikai = QStringLiteral("正解");
-
 constexpr char kNeutralPicture[] = "e.jpg";
 constexpr char kRightPicture[] = "e3.jpg";
 constexpr char kWrongPicture[] = "f3.jpg";
@@ -48,7 +39,7 @@ bool IsFile(const QString& path) { return QFileInfo(path).isFile(); }
 int16_t AnswerNumber(const QVariant& value) {
   bool ok = false;
   const double number = value.toDouble(&ok);
-  if (!ok) throw AppError{13, QStringLiteral("Type mismatch")};
+  if (!ok) throw AppError{kErrTypeMismatch, QStringLiteral("Type mismatch")};
   return ToInt16(number);
 }
 
@@ -70,12 +61,28 @@ QString ExplanationGist(const QString& text) {
 
 }  // namespace
 
-MondaiLogic::MondaiLogic(AppState& s, Services& sv, ScreenNav& nav)
-    : s_(s), sv_(sv), nav_(nav) {}
+QString HanteiCaption(DrillState state) {
+  switch (state) {
+    case DrillState::NotStarted:
+      return QString();
+    case DrillState::Waiting:
+      return kHanteiJudge;
+    case DrillState::Judged:
+      return kHanteiNext;
+    case DrillState::BlockDone:
+      return kHanteiNextBlock;
+    case DrillState::Over:
+      return kHanteiBack;
+  }
+  return QString();
+}
 
-Recordset& MondaiLogic::Rst() const {
-  if (!s_.Rst) throw AppError{91, QStringLiteral("Object variable or With block variable not set")};
-  return *s_.Rst;
+MondaiLogic::MondaiLogic(AppState& s, Services& sv, ScreenNav& nav)
+    : s_(s), sv_(sv), nav_(nav), questions_(s) {}
+
+void MondaiLogic::SetState(DrillState state) {
+  state_ = state;
+  view_.cmdHantei = HanteiCaption(state);
 }
 
 QString MondaiLogic::Picture(const char* name) const {
@@ -85,13 +92,15 @@ QString MondaiLogic::Picture(const char* name) const {
 
 void MondaiLogic::frmShow() {
   view_ = MondaiView{};
+  SetState(DrillState::NotStarted);
   view_.caption = AppTitle;
   // The first picture is loaded without looking first: a missing one is reported.
   view_.imgHantei = s_.JpgPath + QLatin1String(kNeutralPicture);
-  if (!IsFile(view_.imgHantei)) ReportError(sv_.ui, {53, QStringLiteral("File not found")}, kFrmShow);
+  if (!IsFile(view_.imgHantei)) ReportError(sv_.ui, {kErrFileNotFound, QStringLiteral("File not found")}, kFrmShow);
   SlotNo = 0;
   RecPos = 1;
-  if (s_.JanruMode == 0 && s_.RstCount >= kRandomPickMin && s_.SeqMode == 0) NextRecSet();
+  const bool genreDrill = s_.JanruMode == DrillMode::ByGenre && s_.SeqMode == ReviewMode::Off;
+  if (genreDrill && s_.RstCount >= kRandomPickMin) NextRecSet();
   BlockLayout(s_.RstCount);
   BlockNo = 1;
   RestCnt = s_.RstCount;
@@ -121,9 +130,13 @@ void MondaiLogic::NextMondai() {
   if (!SlotInRange()) return;
   Step(sv_.ui, kNextMondai, [&] { RestCnt = AddInt16(RestCnt, -1); });
   const int slot = SlotNo - 1;
-  Step(sv_.ui, kNextMondai, [&] { MondaiText[slot] = Rst().Field(kFieldMondai).toString(); });
-  Step(sv_.ui, kNextMondai, [&] { ZuhanFile[slot] = Rst().Field(kFieldZuhan).toString(); });
-  Step(sv_.ui, kNextMondai, [&] { KaisetsuText[slot] = Rst().Field(kFieldKaisetsu).toString(); });
+  Question question;
+  const bool read = Step(sv_.ui, kNextMondai, [&] { question = questions_.Current(); });
+  if (read) {
+    MondaiText[slot] = question.text;
+    ZuhanFile[slot] = question.figure;
+    KaisetsuText[slot] = question.explanation;
+  }
   SelNo[slot] = kNoChoice;
   view_.txtMondai = MondaiText[slot];
   view_.txtKaito.clear();
@@ -131,8 +144,8 @@ void MondaiLogic::NextMondai() {
   ViewIdx = static_cast<int16_t>(slot);
   if (const QString neutral = Picture(kNeutralPicture); !neutral.isEmpty()) view_.imgHantei = neutral;
   ShowSelection(kNoChoice);
-  view_.cmdHantei = kHanteiJudge;
-  Step(sv_.ui, kNextMondai, [&] { view_.lblLSeiseki = PastResults(Rst()); });
+  SetState(DrillState::Waiting);
+  if (read) view_.lblLSeiseki = PastResults(question.history);
 }
 
 void MondaiLogic::ShowSelection(int16_t sel) {
@@ -145,28 +158,24 @@ void MondaiLogic::ShowSelection(int16_t sel) {
 bool MondaiLogic::NextRecSet() {
   bool ranOut = false;
   Step(sv_.ui, kNextRecSet, [&] {
-    Recordset& rst = Rst();
-    if (s_.SeqMode == kOn) {  // review wraps around and never runs out
-      rst.MoveNext();
-      if (rst.Eof()) rst.MoveFirst();
-    } else if (s_.RstCount < kRandomPickMin || s_.JanruMode == 1) {
-      rst.MoveNext();
-      ranOut = rst.Eof();
+    if (s_.SeqMode == ReviewMode::Sequential) {  // review wraps around and never runs out
+      if (!questions_.Next()) questions_.Rewind();
+    } else if (s_.RstCount < kRandomPickMin || s_.JanruMode == DrillMode::ByExamination) {
+      ranOut = !questions_.Next();
     } else {
-      ranOut = RandomPick(rst);
+      ranOut = RandomPick();
     }
   });
   return ranOut;
 }
 
 // Slot k draws one record from the k-th tenth of the set, walking forward.
-bool MondaiLogic::RandomPick(Recordset& rst) {
+bool MondaiLogic::RandomPick() {
   const int tenth = s_.RstCount / kSlots;
   const double u = sv_.rnd.Next();
   const int16_t target = ToInt16(u * (tenth - 1) + 1 + double(tenth) * SlotNo);
   while (RecPos != target) {
-    rst.MoveNext();
-    if (rst.Eof()) {
+    if (!questions_.Next()) {
       sv_.ui.MsgBox(kPickError, QString(), MsgIcon::None);
       return true;
     }
@@ -176,20 +185,26 @@ bool MondaiLogic::RandomPick(Recordset& rst) {
 }
 
 void MondaiLogic::cmdSelect_Click(int index) {
-  if (view_.cmdHantei != kHanteiJudge || !SlotInRange() || index < 0 || index >= kChoices) return;
+  if (state_ != DrillState::Waiting || !SlotInRange() || index < 0 || index >= kChoices) return;
   SelNo[SlotNo - 1] = static_cast<int16_t>(index + 1);
   ShowSelection(SelNo[SlotNo - 1]);
 }
 
 MondaiAfter MondaiLogic::cmdHantei_Click(TwipPos pos) {
-  if (view_.cmdHantei == kHanteiJudge) {
-    Judge(pos);
-  } else if (view_.cmdHantei == kHanteiNext) {
-    NextMondai();
-  } else if (view_.cmdHantei == kHanteiNextBlock) {
-    NextBlock();
-  } else if (view_.cmdHantei == kHanteiBack) {
-    return MondaiAfter::Close;
+  switch (state_) {
+    case DrillState::NotStarted:
+      break;
+    case DrillState::Waiting:
+      Judge(pos);
+      break;
+    case DrillState::Judged:
+      NextMondai();
+      break;
+    case DrillState::BlockDone:
+      NextBlock();
+      break;
+    case DrillState::Over:
+      return MondaiAfter::Close;
   }
   return MondaiAfter::Stay;
 }
@@ -202,39 +217,34 @@ void MondaiLogic::Judge(TwipPos pos) {
     return;
   }
   int16_t genre = -1;
-  Step(sv_.ui, kJanruToI, [&] { genre = JanruToI(Rst()); });
-  // The mark and the history land together or not at all.
-  AnswerWrite write(s_, sv_.ui, kHantei);
-  RecordMark(slot, Kotaeawase(SelNo[slot]), genre);
-  Step(sv_.ui, kHantei, [&] { RirekiSet(Rst(), view_.cmdResult[slot], sv_.ui); });
-  write.Commit();
+  Step(sv_.ui, kJanruToI, [&] { genre = questions_.Current().genre; });
+  const bool right = Kotaeawase(SelNo[slot]);
+  questions_.RecordAnswer(right, ShowMark(slot, right, genre), sv_.ui, kHantei);
   bool over = false;
-  if (SlotNo < kSlots || s_.JanruMode == 1 || s_.SeqMode == kOn) over = NextRecSet();
+  if (SlotNo < kSlots || s_.JanruMode == DrillMode::ByExamination ||
+      s_.SeqMode == ReviewMode::Sequential)
+    over = NextRecSet();
   ShowProgress();
   view_.txtKaito = KaisetsuText[slot];
   if (SlotNo < kSlots) {
     ++SlotNo;
-    view_.cmdHantei = kHanteiNext;
+    SetState(DrillState::Judged);
     return;
   }
   FinishBlock(pos, over);
 }
 
-// The mark goes onto the slot's button, into the database and into the
-// genre's history; a wrong answer never clears an earlier "ON".
-void MondaiLogic::RecordMark(int slot, bool right, int16_t genre) {
+// The mark goes onto the slot's button, the picture beside it and into the
+// genre's history; the caller records it with the question.
+const QString& MondaiLogic::ShowMark(int slot, bool right, int16_t genre) {
   const QString& mark = right ? kMarkRight : kMarkWrong;
   if (const QString picture = Picture(right ? kRightPicture : kWrongPicture); !picture.isEmpty()) {
     view_.imgHantei = picture;
   }
   view_.cmdResult[slot] = mark;
-  if (right) {
-    ++SeikaiCnt;
-    Step(sv_.ui, kHantei, [&] { Rst().Edit(); });
-    Step(sv_.ui, kHantei, [&] { Rst().SetField(kFieldSeikai, QStringLiteral("ON")); });
-    Step(sv_.ui, kHantei, [&] { Rst().Update(); });
-  }
+  if (right) ++SeikaiCnt;
   if (genre >= 0 && genre < kGenreCount) JanruMarkSet(s_, genre, mark);
+  return mark;
 }
 
 void MondaiLogic::ShowProgress() {
@@ -247,58 +257,60 @@ void MondaiLogic::ShowProgress() {
 
 void MondaiLogic::FinishBlock(TwipPos pos, bool over) {
   Step(sv_.ui, kHantei, [&] { JikeiChartSet(s_, SeikaiCnt); });
-  if (s_.JanruMode == 0 && s_.SeqMode == 0) over = true;  // a genre drill is one block
+  const bool byGenre = s_.JanruMode == DrillMode::ByGenre;
+  if (byGenre && s_.SeqMode == ReviewMode::Off) over = true;  // a genre drill is one block
   if (!over) {
     Step(sv_.ui, kHantei, [&] { BlockNo = AddInt16(BlockNo, 1); });
-    view_.cmdHantei = kHanteiNextBlock;
+    SetState(DrillState::BlockDone);
     return;
   }
-  if (s_.JanruMode == 0) {
+  if (byGenre) {
     StorePosition(s_, pos, sv_.ui, kHantei);
     nav_.ShowJudgement(SeikaiCnt);
   }
-  view_.cmdHantei = kHanteiBack;
+  SetState(DrillState::Over);
 }
 
 void MondaiLogic::NextBlock() {
   Step(sv_.ui, kHantei, [&] { SeikaiSum = AddInt16(SeikaiSum, SeikaiCnt); });
   // Sequential review wraps around the set without end: once every question
   // has been presented the count starts over, so a block never comes up empty.
-  if (s_.SeqMode == kOn && RestCnt <= 0) RestCnt = s_.RstCount;
+  if (s_.SeqMode == ReviewMode::Sequential && RestCnt <= 0) RestCnt = s_.RstCount;
   BlockLayout(RestCnt);
   ClearSlots();
   NextMondai();
 }
 
+// A question that cannot be read matches no choice.
 bool MondaiLogic::Kotaeawase(int16_t sel) {
+  Question question;
+  if (!Step(sv_.ui, kKotaeawase, [&] { question = questions_.Current(); })) return false;
   bool found = false;
   int16_t a1 = 0;
   int16_t a2 = 0;
-  ReadAnswer(kFieldKaito, a1, found);
-  ReadAnswer(kFieldKaito2, a2, found);
+  ReadAnswer(question.answer, a1, found);
+  ReadAnswer(question.answer2, a2, found);
   return sel == a1 || sel == a2 || !found;
 }
 
 // An answer that is there but no number is reported and matches no choice,
 // yet it still counts as recorded.
-void MondaiLogic::ReadAnswer(const QString& field, int16_t& answer, bool& found) {
-  QVariant value;
-  const bool read = Step(sv_.ui, kKotaeawase, [&] { value = Rst().Field(field); });
-  if (read && value.isNull()) return;
+void MondaiLogic::ReadAnswer(const QVariant& value, int16_t& answer, bool& found) {
+  if (value.isNull()) return;
   found = true;
-  if (read) Step(sv_.ui, kKotaeawase, [&] { answer = AnswerNumber(value); });
+  Step(sv_.ui, kKotaeawase, [&] { answer = AnswerNumber(value); });
 }
 
 void MondaiLogic::cmdHantei_KeyDown(int keyCode, int shift) {
   if (keyCode != kExplanationChordKey || shift != kChordShift) return;
-  if (view_.cmdHantei != kHanteiJudge || !SlotInRange()) return;
+  if (state_ != DrillState::Waiting || !SlotInRange()) return;
   // The gist gives the answer away: it stays in its box, as the panes do.
   sv_.ui.ProtectedNotice(ExplanationGist(KaisetsuText[SlotNo - 1]));
 }
 
 void MondaiLogic::cmdResult_Click(int idx) {
   if (idx < 0 || idx >= kSlots) return;
-  if (view_.cmdResult[idx].isEmpty() || view_.cmdHantei == kHanteiJudge) return;
+  if (view_.cmdResult[idx].isEmpty() || state_ == DrillState::Waiting) return;
   ZuhanfrmKill();
   view_.txtMondai = MondaiText[idx];
   view_.txtKaito = KaisetsuText[idx];

@@ -7,6 +7,7 @@
 #include "core/Placement.h"
 #include "core/ScreenNav.h"
 #include "core/Services.h"
+#include "store/QuestionSet.h"
 
 #include <QString>
 
@@ -18,16 +19,25 @@
 
 namespace zelq {
 
-class Recordset;
-
 inline constexpr int kSlots = 10;
 inline constexpr int kChoices = 5;
 
-// Captions of the judge button: the drill's state.
+// Where a drill stands; the judge button acts on it and shows its caption.
+enum class DrillState {
+  NotStarted,  // no question presented yet (an empty set): ""
+  Waiting,     // a question waits for its answer: "判定" judges it
+  Judged,      // slot 1..9 judged: "次問へ" presents the next question
+  BlockDone,   // slot 10 judged and the drill goes on: "次へ" starts the next block
+  Over,        // the drill is over: "戻る" closes the screen
+};
+
 inline const QString kHanteiJudge = QStringLiteral("判定");
 inline const QString kHanteiNext = QStringLiteral("次問へ");
 inline const QString kHanteiNextBlock = QStringLiteral("次へ");
 inline const QString kHanteiBack = QStringLiteral("戻る");
+
+// The judge button's caption in `state`.
+QString HanteiCaption(DrillState state);
 
 inline constexpr int kExplanationChordKey = 'K';
 
@@ -56,7 +66,7 @@ struct MondaiView {
   QString imgMondai;  // figure thumbnail file; "" = empty
   bool zuhanOpen = false;  // false: the enlarged figure, if open, is closed
   std::array<QString, kChoices> cmdSelect;
-  QString cmdHantei;
+  QString cmdHantei;  // HanteiCaption of the drill's state
   QString lblLSeiseki;
   QString lblKeika;
   std::array<QString, kSlots> cmdResult;
@@ -70,6 +80,7 @@ class MondaiLogic {
   MondaiLogic(AppState& s, Services& sv, ScreenNav& nav);
 
   const MondaiView& View() const { return view_; }
+  DrillState State() const { return state_; }
   void SetPictureCheck(PictureCheck check) { readable_ = std::move(check); }
 
   // Sets up a new drill over s.Rst (open, on its first or chosen record).
@@ -113,15 +124,15 @@ class MondaiLogic {
   void ZuhanSet(int slot);
   // "" when the slot shows no figure.
   QString FigurePath(int slot, const QString& source) const;
+  void SetState(DrillState state);
   void Judge(TwipPos pos);
   void ShowSelection(int16_t sel);
   QString Picture(const char* name) const;  // JpgPath + name when it exists
 
   bool SlotInRange() const { return SlotNo >= 1 && SlotNo <= kSlots; }
-  Recordset& Rst() const;
-  bool RandomPick(Recordset& rst);
-  void ReadAnswer(const QString& field, int16_t& answer, bool& found);
-  void RecordMark(int slot, bool right, int16_t genre);
+  bool RandomPick();
+  void ReadAnswer(const QVariant& value, int16_t& answer, bool& found);
+  const QString& ShowMark(int slot, bool right, int16_t genre);
   void ShowProgress();
   void FinishBlock(TwipPos pos, bool over);
   void NextBlock();
@@ -129,7 +140,9 @@ class MondaiLogic {
   AppState& s_;
   Services& sv_;
   ScreenNav& nav_;
+  QuestionSet questions_;
   PictureCheck readable_;
+  DrillState state_ = DrillState::NotStarted;
   MondaiView view_;
 };
 

@@ -15,7 +15,7 @@ namespace zelq {
 // it that can be shown. A missing figure is no error; a file that holds no
 // picture is reported naming `source`.
 QString MondaiLogic::FigurePath(int slot, const QString& source) const {
-  if (s_.ZuhanMode != 0 || slot < 0 || slot >= kSlots) return QString();
+  if (s_.ZuhanMode != FigureMode::WithFigures || slot < 0 || slot >= kSlots) return QString();
   const std::optional<QString> path = FigurePathIn(s_.ZuhanPath, ZuhanFile[slot]);
   if (!path || !QFileInfo(*path).isFile()) return QString();
   if (readable_ && !readable_(*path)) {

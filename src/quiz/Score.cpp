@@ -1,12 +1,8 @@
 #include "quiz/Score.h"
 
 #include "core/Numeric.h"
-#include "store/Database.h"
-#include "store/GenreCode.h"
-#include "store/QuestionTable.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace zelq {
 namespace {
@@ -30,7 +26,8 @@ constexpr int kFirstOt = 3;
 constexpr int kFirstCommon = 8;
 
 int Chosen(const AppState& s, int from, int to) {
-  return std::accumulate(s.JSyuFlag.begin() + from, s.JSyuFlag.begin() + to, 0);
+  return static_cast<int>(
+      std::count(s.JSyuFlag.begin() + from, s.JSyuFlag.begin() + to, GenreFlag::Chosen));
 }
 
 int GenreScope(const AppState& s) {
@@ -39,7 +36,7 @@ int GenreScope(const AppState& s) {
   const int nK = Chosen(s, kFirstCommon, kGenreCount);
   const int nAll = nP + nO + nK;
   if (nAll == 1) {
-    const auto one = std::find(s.JSyuFlag.begin(), s.JSyuFlag.end(), 1);
+    const auto one = std::find(s.JSyuFlag.begin(), s.JSyuFlag.end(), GenreFlag::Chosen);
     return one == s.JSyuFlag.end() ? 0 : int(one - s.JSyuFlag.begin());
   }
   if (nAll == kGenreCount) return kScopeAllGenres;
@@ -54,9 +51,9 @@ int GenreScope(const AppState& s) {
 
 int ExaminationScope(const AppState& s) {
   switch (s.NenjiSyu) {
-    case 0:
+    case ExamPart::Pt:
       return kScopeExamPt + s.NenjiIdx;
-    case 1:
+    case ExamPart::Ot:
       return kScopeExamOt + s.NenjiIdx;
     default:
       return kScopeExamCommon + s.NenjiIdx;
@@ -65,12 +62,8 @@ int ExaminationScope(const AppState& s) {
 
 }  // namespace
 
-int16_t JanruToI(const Recordset& rst) {
-  return static_cast<int16_t>(GenreIndex(rst.Field(QStringLiteral("ジャンル"))));
-}
-
 QString JikeiSGet(const AppState& s) {
-  const int entry = s.JanruMode == 0 ? GenreScope(s) : ExaminationScope(s);
+  const int entry = s.JanruMode == DrillMode::ByGenre ? GenreScope(s) : ExaminationScope(s);
   if (entry < 0 || entry >= kScopeEntries) return QString();
   return kScopeTable.mid(entry * kScopeWidth, kScopeWidth);
 }
@@ -91,20 +84,10 @@ void JanruMarkSet(AppState& s, int genre, const QString& mark) {
   row.back() = mark;
 }
 
-QString PastResults(const Recordset& rst) {
-  int right = 0;
-  int judged = 0;
-  for (int i = 0; i < kHistorySlots; ++i) {
-    const QVariant mark = rst.Field(HistoryColumn(i));
-    if (mark.isNull()) continue;
-    if (mark.toString() == kMarkRight) {
-      ++right;
-      ++judged;
-    } else if (mark.toString() == kMarkWrong) {
-      ++judged;
-    }
-  }
-  return QStringLiteral("%1 / %2").arg(right).arg(judged);
+QString PastResults(const std::array<QString, kAnswerHistorySlots>& history) {
+  const auto right = std::count(history.begin(), history.end(), kMarkRight);
+  const auto wrong = std::count(history.begin(), history.end(), kMarkWrong);
+  return QStringLiteral("%1 / %2").arg(right).arg(right + wrong);
 }
 
 }  // namespace zelq

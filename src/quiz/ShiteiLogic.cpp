@@ -2,7 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/Numeric.h"
-#include "store/Database.h"
+#include "store/QuestionSet.h"
 #include "store/dbMod.h"
 
 #include <QLocale>
@@ -64,7 +64,8 @@ ShiteiAfter ShiteiLogic::cmdOK_Click(const QString& text) {
   if (no < 1 || no > kHighestQuestionNo) no = 1;
   mvMondaiIdx(s_, no, ui_);
   Step(ui_, kOkSource, [&] {
-    if (s_.Rst && s_.Rst->Eof()) s_.Rst->MoveFirst();
+    QuestionSet questions(s_);
+    if (questions.IsOpen() && questions.AtEnd()) questions.Rewind();
   });
   return ShiteiAfter::Close;
 }

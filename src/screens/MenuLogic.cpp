@@ -21,14 +21,15 @@ MenuLogic::MenuLogic(AppState& s, Services& sv, ScreenNav& nav) : s_(s), sv_(sv)
 
 void MenuLogic::frmShow() {
   view_.caption = AppTitle;
-  s_.SeqMode = 0;
+  s_.SeqMode = ReviewMode::Off;
   MakeRst(s_, sv_.ui);
-  view_.rstCountVisible = s_.JanruMode == 0 && s_.MSyuMode == 1;
+  view_.rstCountVisible = s_.JanruMode == DrillMode::ByGenre &&
+                          s_.MSyuMode == AnsweredFilter::LeaveOutCorrect;
   view_.rstCount = QString::number(s_.RstCount) + QStringLiteral("問");
 }
 
 bool MenuLogic::FigureVolumeStep() {
-  if (s_.ZuhanMode != 0) return true;
+  if (s_.ZuhanMode != FigureMode::WithFigures) return true;
   s_.CdDrive = sv_.api.cdVolumeChk(kVolumeLabel);
   if (s_.CdDrive.isEmpty()) {
     sv_.ui.Notice(kNoVolumeText);
@@ -56,7 +57,7 @@ std::optional<Screen> MenuLogic::cmdMondai_Click(TwipPos pos) {
 std::optional<Screen> MenuLogic::cmdMondai_KeyDown(int keyCode, int shift, TwipPos pos) {
   if (keyCode != kReviewChordKey || shift != kChordShift) return std::nullopt;
   if (!FigureVolumeStep()) return std::nullopt;
-  s_.SeqMode = -1;
+  s_.SeqMode = ReviewMode::Sequential;
   MakeRst(s_, sv_.ui);
   return HandOver(Screen::SequentialReview, pos, "cmdMondai_KeyDown");
 }

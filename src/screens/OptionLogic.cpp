@@ -33,13 +33,13 @@ const std::array<QString, kNenjiItems>& NenjiItems() {
 OptionLogic::OptionLogic(AppState& s, Services& sv) : s_(s), sv_(sv) {}
 
 void OptionLogic::Form_Load() {
-  optJanru_Click(Choice(s_.JanruMode, 2));
+  optJanru_Click(Choice(FileNumber(s_.JanruMode), 2));
   view_.jSyu = s_.JSyuFlag;
-  view_.mSyu = Choice(s_.MSyuMode, 2);
-  view_.nenji = Choice(s_.NenjiSyu, 3);
+  view_.mSyu = Choice(FileNumber(s_.MSyuMode), 2);
+  view_.nenji = Choice(FileNumber(s_.NenjiSyu), 3);
   const int item = Choice(s_.NenjiIdx, kNenjiItems);
   view_.nenjiText = item < 0 ? QString() : NenjiItems()[item];
-  view_.zuhan = Choice(s_.ZuhanMode, 2);
+  view_.zuhan = Choice(FileNumber(s_.ZuhanMode), 2);
 }
 
 void OptionLogic::optJanru_Click(int index) {
@@ -48,22 +48,23 @@ void OptionLogic::optJanru_Click(int index) {
   view_.nenjiEnabled = index == 1;
 }
 
-void OptionLogic::chkJSyu_Click(int index, bool ticked) { view_.jSyu.at(index) = ticked ? 1 : 0; }
+void OptionLogic::chkJSyu_Click(int index, bool ticked) { view_.jSyu.at(index) = ticked ? GenreFlag::Chosen : GenreFlag::Off;
+}
 void OptionLogic::optMSyu_Click(int index) { view_.mSyu = index; }
 void OptionLogic::optNenji_Click(int index) { view_.nenji = index; }
 void OptionLogic::cmbNenji_Change(const QString& text) { view_.nenjiText = text; }
 void OptionLogic::optZuhan_Click(int index) { view_.zuhan = index; }
 
 void OptionLogic::cmdOK_Click() {
-  s_.JanruMode = view_.janru == 0 ? 0 : 1;
+  s_.JanruMode = view_.janru == 0 ? DrillMode::ByGenre : DrillMode::ByExamination;
   s_.JSyuFlag = view_.jSyu;
-  s_.MSyuMode = view_.mSyu == 0 ? 0 : 1;
-  s_.NenjiSyu = view_.nenji == 0 ? 0 : view_.nenji == 1 ? 1 : 2;
+  s_.MSyuMode = view_.mSyu == 0 ? AnsweredFilter::AskAll : AnsweredFilter::LeaveOutCorrect;
+  s_.NenjiSyu = view_.nenji == 0 ? ExamPart::Pt : view_.nenji == 1 ? ExamPart::Ot : ExamPart::Common;
   // The text field is editable: only a text equal to a list item counts.
   const auto& items = NenjiItems();
   const auto found = std::find(items.begin(), items.end(), view_.nenjiText);
   if (found != items.end()) s_.NenjiIdx = static_cast<int16_t>(found - items.begin());
-  s_.ZuhanMode = view_.zuhan == 0 ? 0 : 1;
+  s_.ZuhanMode = view_.zuhan == 0 ? FigureMode::WithFigures : FigureMode::WithoutFigures;
 }
 
 void OptionLogic::cmdClearChk_Click() {

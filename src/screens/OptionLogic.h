@@ -21,7 +21,7 @@ const std::array<QString, kNenjiItems>& NenjiItems();
 // What the controls show. An option index of -1 selects none of its group.
 struct OptionView {
   int janru = -1;                           // optJanru
-  std::array<int16_t, kGenreCount> jSyu{};  // chkJSyu: 1 ticked, 0 not
+  std::array<GenreFlag, kGenreCount> jSyu{};  // chkJSyu
   int mSyu = -1;                            // optMSyu
   int nenji = -1;                           // optNenji
   QString nenjiText;                        // cmbNenji's text field

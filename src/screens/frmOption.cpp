@@ -194,7 +194,7 @@ void frmOption::Render() {
   ShowGroup(optJanru, v.janru, true);
   for (int i = 0; i < kGenreCount; ++i) {
     const QSignalBlocker quiet(chkJSyu[i]);
-    chkJSyu[i]->setChecked(v.jSyu[i] != 0);
+    chkJSyu[i]->setChecked(v.jSyu[i] != GenreFlag::Off);
     chkJSyu[i]->setEnabled(v.janruEnabled);
   }
   ShowGroup(optMSyu, v.mSyu, v.janruEnabled);

@@ -10,13 +10,13 @@ using namespace sqlite;
 
 constexpr int kBusyTimeoutMs = 5000;
 
-AppError NoCurrentRecord() { return {3021, QStringLiteral("No current record.")}; }
+AppError NoCurrentRecord() { return {kErrNoCurrentRecord, QStringLiteral("No current record.")}; }
 AppError NotEditing() {
-  return {3020, QStringLiteral("Update or CancelUpdate without AddNew or Edit.")};
+  return {kErrNotEditing, QStringLiteral("Update or CancelUpdate without AddNew or Edit.")};
 }
-AppError ItemNotFound() { return {3265, QStringLiteral("Item not found in this collection.")}; }
-AppError RecordDeleted() { return {3167, QStringLiteral("Record is deleted.")}; }
-AppError ObjectInvalid() { return {3420, QStringLiteral("Object invalid or no longer set.")}; }
+AppError ItemNotFound() { return {kErrItemNotFound, QStringLiteral("Item not found in this collection.")}; }
+AppError RecordDeleted() { return {kErrRecordDeleted, QStringLiteral("Record is deleted.")}; }
+AppError ObjectInvalid() { return {kErrObjectInvalid, QStringLiteral("Object invalid or no longer set.")}; }
 
 // Every row is read back through this statement, so the cursor always shows
 // what the file holds now.

@@ -138,7 +138,7 @@ int WriteVerifiedDatabase(const QString& out, const QString& password,
     CreateQuestionDatabase(out, password, rows, onRows);
     const std::vector<qint64> stored = StoredKeys(out, password);
     if (stored != SortedKeys(rows)) {
-      throw AppError{3049, QStringLiteral("The converted questions do not match the original.")};
+      throw AppError{kErrNotADatabase, QStringLiteral("The converted questions do not match the original.")};
     }
     return static_cast<int>(stored.size());
   } catch (...) {

@@ -20,13 +20,13 @@ namespace {
 
 // Error numbers and texts as the Jet engine has them for the same failures.
 AppError Unreadable(const QString& why) {
-  return {3049, QStringLiteral("Cannot open the question file: ") + why};
+  return {kErrNotADatabase, QStringLiteral("Cannot open the question file: ") + why};
 }
 AppError BadType(const QString& name) {
-  return {3259, QStringLiteral("Invalid field data type: column [%1] of tblMain.").arg(name)};
+  return {kErrBadFieldType, QStringLiteral("Invalid field data type: column [%1] of tblMain.").arg(name)};
 }
 AppError NullKey() {
-  return {3058, QStringLiteral("Index or primary key cannot contain a Null value: a row of "
+  return {kErrNullKey, QStringLiteral("Index or primary key cannot contain a Null value: a row of "
                                "tblMain has no [NO].")};
 }
 
@@ -293,7 +293,7 @@ QVariant KeyOf(const QVariant& no) {
   bool whole = false;
   const double value = no.toDouble(&whole);
   if (!whole || value != static_cast<double>(static_cast<qlonglong>(value))) {
-    throw AppError{3058, QStringLiteral("A row of tblMain has the question number '%1', which "
+    throw AppError{kErrNullKey, QStringLiteral("A row of tblMain has the question number '%1', which "
                                         "is not a whole number.")
                              .arg(no.toString())};
   }

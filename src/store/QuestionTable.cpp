@@ -55,7 +55,7 @@ void InsertRows(sqlite3* db, const std::vector<QuestionValues>& rows,
     sqlite3_reset(insert.get());
     for (int i = 0; i < kQuestionColumnCount; ++i) {
       const bool defaultMark = i == kSeikaiColumn && row[i].isNull();
-      sqlite::Bind(db, insert.get(), i + 1, defaultMark ? QVariant(QStringLiteral("OFF")) : row[i]);
+      sqlite::Bind(db, insert.get(), i + 1, defaultMark ? QVariant(kSeikaiOff) : row[i]);
     }
     if (sqlite3_step(insert.get()) != SQLITE_DONE) throw sqlite::EngineError(db);
   }
@@ -64,11 +64,11 @@ void InsertRows(sqlite3* db, const std::vector<QuestionValues>& rows,
 }  // namespace
 
 AppError NoQuestionTable() {
-  return {3078, QStringLiteral("The question file has no table 'tblMain'.")};
+  return {kErrNoSuchTable, QStringLiteral("The question file has no table 'tblMain'.")};
 }
 
 AppError NoQuestionColumn(const QString& name) {
-  return {3265, QStringLiteral("Item not found in this collection: tblMain has no column [%1].")
+  return {kErrItemNotFound, QStringLiteral("Item not found in this collection: tblMain has no column [%1].")
                     .arg(name)};
 }
 

@@ -19,14 +19,25 @@ inline constexpr int kQuestionColumnCount = 19;
 const std::array<QString, kQuestionColumnCount>& QuestionColumnNames();
 
 inline constexpr int kNoColumn = 0;
+inline constexpr int kGenreColumn = 1;
+inline constexpr int kQuestionColumn = 3;
+inline constexpr int kFigureColumn = 4;
+inline constexpr int kExplanationColumn = 5;
+inline constexpr int kAnswerColumn = 6;
+inline constexpr int kAnswer2Column = 7;
 inline constexpr int kHistoryColumnFirst = 8;
 inline constexpr int kHistorySlots = 10;
 inline constexpr int kSeikaiColumn = 18;
 
+// The values of [正解]: answered right once, or not yet.
+inline const QString kSeikaiOn = QStringLiteral("ON");
+inline const QString kSeikaiOff = QStringLiteral("OFF");
+
+// The name of the column at `column` in the order above.
+inline const QString& ColumnName(int column) { return QuestionColumnNames()[column]; }
+
 // The answer history's column of `slot`, 0 (oldest) to 9 (newest).
-inline const QString& HistoryColumn(int slot) {
-  return QuestionColumnNames()[kHistoryColumnFirst + slot];
-}
+inline const QString& HistoryColumn(int slot) { return ColumnName(kHistoryColumnFirst + slot); }
 
 // The statement that creates tblMain.
 extern const char* const kCreateTableSql;

@@ -39,20 +39,14 @@ const QString kPartCommon = QStringLiteral(
 constexpr int kFirstExamination = 29;
 constexpr int kExaminationCount = 7;
 
-template <class T>
-T& Require(const std::shared_ptr<T>& object) {
-  if (!object) throw AppError{91, QStringLiteral("Object variable or With block variable not set")};
-  return *object;
-}
-
 std::optional<QString> GenreCondition(const AppState& s) {
   QString condition;
   for (int i = 0; i < kGenreCount; ++i) {
-    if (s.JSyuFlag[i] != 1) continue;
+    if (s.JSyuFlag[i] != GenreFlag::Chosen) continue;
     condition += (condition.isEmpty() ? kFirstGenre : kNextGenre) + GenreCodeOf(i) + kQuote;
   }
   if (condition.isEmpty()) return std::nullopt;
-  if (s.MSyuMode == 1) condition = kUnansweredOpen + condition + kUnansweredClose;
+  if (s.MSyuMode == AnsweredFilter::LeaveOutCorrect) condition = kUnansweredOpen + condition + kUnansweredClose;
   return condition;
 }
 
@@ -60,9 +54,9 @@ std::optional<QString> ExaminationCondition(const AppState& s) {
   if (s.NenjiIdx < 0 || s.NenjiIdx >= kExaminationCount) return std::nullopt;
   const QString term = QStringLiteral("[回] = '%1'").arg(kFirstExamination + s.NenjiIdx);
   switch (s.NenjiSyu) {
-    case 0:
+    case ExamPart::Pt:
       return term + kPartPt;
-    case 1:
+    case ExamPart::Ot:
       return term + kPartOt;
     default:
       return term + kPartCommon;
@@ -76,11 +70,10 @@ std::optional<QString> ExaminationCondition(const AppState& s) {
 template <class Attempt>
 void ClearAll(Database& db, Recordset& all, const Attempt& attempt) {
   if (!attempt([&] { db.Execute(QStringLiteral("BEGIN IMMEDIATE")); })) return;
-  const QString& seikai = QuestionColumnNames()[kSeikaiColumn];
   while (!all.Eof()) {
     attempt([&] {
       all.Edit();
-      all.SetField(seikai, QStringLiteral("OFF"));
+      all.SetField(ColumnName(kSeikaiColumn), kSeikaiOff);
       all.Update();
     });
     if (!attempt([&] { all.MoveNext(); })) break;
@@ -128,34 +121,34 @@ bool Open_DB(AppState& s, Ui& ui, const QString& path, const QString& password) 
 }
 
 void Close_DB(AppState& s, Ui& ui) {
-  if (s.RstOpen == kOn) {
-    Step(ui, kCloseDb, [&] { Require(s.Rst).Close(); });
+  if (s.RstOpen) {
+    Step(ui, kCloseDb, [&] { Required(s.Rst).Close(); });
     s.Rst.reset();
-    s.RstOpen = kOff;
+    s.RstOpen = false;
   }
-  Step(ui, kCloseDb, [&] { Require(s.Db).Close(); });
+  Step(ui, kCloseDb, [&] { Required(s.Db).Close(); });
   s.Db.reset();
 }
 
 std::optional<QString> RstStatement(const AppState& s) {
-  if (s.SeqMode == kOn) return kSequential;
+  if (s.SeqMode == ReviewMode::Sequential) return kSequential;
   const std::optional<QString> condition =
-      s.JanruMode == 0 ? GenreCondition(s) : ExaminationCondition(s);
+      s.JanruMode == DrillMode::ByGenre ? GenreCondition(s) : ExaminationCondition(s);
   if (!condition) return std::nullopt;
   return kSelectWhere + *condition + kOrderByNo;
 }
 
 void MakeRst(AppState& s, Ui& ui) {
   s.RstCount = 0;
-  if (s.RstOpen == kOn) {
-    Step(ui, kMakeRst, [&] { Require(s.Rst).Close(); });
+  if (s.RstOpen) {
+    Step(ui, kMakeRst, [&] { Required(s.Rst).Close(); });
     s.Rst.reset();
-    s.RstOpen = kOff;
+    s.RstOpen = false;
   }
   const std::optional<QString> statement = RstStatement(s);
   if (!statement) return;
   std::shared_ptr<Recordset> rst;
-  if (!Step(ui, kMakeRst, [&] { rst = Require(s.Db).OpenRecordset(*statement); })) return;
+  if (!Step(ui, kMakeRst, [&] { rst = Required(s.Db).OpenRecordset(*statement); })) return;
   if (rst->Bof() || rst->Eof()) {
     Step(ui, kMakeRst, [&] { rst->Close(); });
     return;
@@ -167,7 +160,7 @@ void MakeRst(AppState& s, Ui& ui) {
   });
   if (!walked) return;
   s.Rst = std::move(rst);
-  s.RstOpen = kOn;
+  s.RstOpen = true;
   // One overflow report for a set beyond 16 bits; the set stays usable.
   if (!Step(ui, kMakeRst, [&] { s.RstCount = ToInt16(static_cast<double>(rows)); })) {
     s.RstCount = INT16_MAX;
@@ -193,7 +186,7 @@ void RirekiClear(AppState& s, Ui& ui) {
     return !failure;
   };
   std::unique_ptr<Recordset> all;
-  if (attempt([&] { all = Require(s.Db).OpenRecordset(QStringLiteral("tblMain")); }) &&
+  if (attempt([&] { all = Required(s.Db).OpenRecordset(QStringLiteral("tblMain")); }) &&
       !all->Bof()) {
     ClearAll(*s.Db, *all, attempt);
     attempt([&] { all->Close(); });
@@ -201,30 +194,10 @@ void RirekiClear(AppState& s, Ui& ui) {
   if (first) ReportError(ui, *first, kRirekiClear);
 }
 
-AnswerWrite::AnswerWrite(AppState& s, Ui& ui, const QString& source)
-    : s_(s), ui_(ui), source_(source) {
-  open_ = Step(ui_, source_, [&] { Require(s_.Db).Execute(QStringLiteral("BEGIN IMMEDIATE")); });
-}
-
-AnswerWrite::~AnswerWrite() {
-  if (open_) Rollback();
-}
-
-void AnswerWrite::Commit() {
-  if (!open_) return;
-  if (!Step(ui_, source_, [&] { Require(s_.Db).Execute(QStringLiteral("COMMIT")); })) Rollback();
-  open_ = false;
-}
-
-void AnswerWrite::Rollback() {
-  if (s_.Db) s_.Db->RollbackIfOpen();
-  open_ = false;
-}
-
 void mvMondaiIdx(AppState& s, int16_t no, Ui& ui) {
   Step(ui, kMvMondaiIdx, [&] {
-    Recordset& rst = Require(s.Rst);
-    while (rst.Field(QStringLiteral("NO")).toLongLong() != no) {
+    Recordset& rst = Required(s.Rst);
+    while (rst.Field(ColumnName(kNoColumn)).toLongLong() != no) {
       rst.MoveNext();
       if (rst.Eof()) return;
     }

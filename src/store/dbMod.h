@@ -38,25 +38,6 @@ void RirekiSet(Recordset& rst, const QString& mark, Ui& ui);
 // Sets [正解] back to "OFF" in every row of the table.
 void RirekiClear(AppState& s, Ui& ui);
 
-// The writes of one judged answer ([正解] and the answer history) as one
-// durable step: begun when made, on disk at Commit, undone when it is never
-// committed. A failure to begin or to commit is reported naming `source`.
-class AnswerWrite {
- public:
-  AnswerWrite(AppState& s, Ui& ui, const QString& source);
-  ~AnswerWrite();
-  AnswerWrite(const AnswerWrite&) = delete;
-  AnswerWrite& operator=(const AnswerWrite&) = delete;
-  void Commit();
-
- private:
-  void Rollback();
-  AppState& s_;
-  Ui& ui_;
-  QString source_;
-  bool open_ = false;
-};
-
 // Moves s.Rst forward to the question numbered `no` (or past its last row).
 void mvMondaiIdx(AppState& s, int16_t no, Ui& ui);
 

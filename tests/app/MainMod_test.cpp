@@ -25,12 +25,12 @@ TEST(MainStartUp, SetsFoldersDefaultsAndOpensTheDatabase) {
   EXPECT_EQ(pf.state.AppFile, root + "zelq.txt");
   EXPECT_EQ(pf.state.JpgPath, root + "jpg/");
   EXPECT_TRUE(pf.state.Db);
-  EXPECT_EQ(pf.state.JanruMode, 0);
-  EXPECT_EQ(pf.state.JSyuFlag[8], 1);
-  EXPECT_EQ(pf.state.MSyuMode, 1);
-  EXPECT_EQ(pf.state.NenjiSyu, 2);
+  EXPECT_EQ(pf.state.JanruMode, DrillMode::ByGenre);
+  EXPECT_EQ(pf.state.JSyuFlag[8], GenreFlag::Chosen);
+  EXPECT_EQ(pf.state.MSyuMode, AnsweredFilter::LeaveOutCorrect);
+  EXPECT_EQ(pf.state.NenjiSyu, ExamPart::Common);
   EXPECT_EQ(pf.state.NenjiIdx, 6);
-  EXPECT_EQ(pf.state.ZuhanMode, 0);
+  EXPECT_EQ(pf.state.ZuhanMode, FigureMode::WithFigures);
   EXPECT_EQ(pf.state.JanruMark[12][19], kMarkNone);
   EXPECT_TRUE(pf.ui.shown.empty());
 }
@@ -45,8 +45,8 @@ TEST(MainStartUp, ReadsTheSettingsFileOverTheDefaults) {
   ProgramFolder pf;
   pf.Write("zelq.txt", "1\r\n");
   ASSERT_EQ(pf.Start(), StartResult::ShowMenu);
-  EXPECT_EQ(pf.state.JanruMode, 1);
-  EXPECT_EQ(pf.state.MSyuMode, 1);
+  EXPECT_EQ(pf.state.JanruMode, DrillMode::ByExamination);
+  EXPECT_EQ(pf.state.MSyuMode, AnsweredFilter::LeaveOutCorrect);
 }
 
 TEST(MainStartUp, MissingDatabaseShowsOnlyTheMessageAndTouchesNothing) {
@@ -56,7 +56,7 @@ TEST(MainStartUp, MissingDatabaseShowsOnlyTheMessageAndTouchesNothing) {
   EXPECT_EQ(pf.ui.Lines(), QStringList{kDbFailed});
   EXPECT_EQ(pf.ui.shown[0].icon, MsgIcon::Critical);
   EXPECT_EQ(pf.Read("zelq.txt"), kOldSettings);
-  EXPECT_EQ(pf.state.JanruMode, 0);  // the file was not read
+  EXPECT_EQ(pf.state.JanruMode, DrillMode::ByGenre);  // the file was not read
 }
 
 TEST(MainStartUp, RefusedDatabaseReportsTheEngineErrorFirst) {
@@ -101,7 +101,7 @@ TEST(AppEnd, WritesTheSettingsFileAndClosesTheDatabase) {
   ProgramFolder pf;
   ASSERT_EQ(pf.Start(), StartResult::ShowMenu);
   MakeRst(pf.state, pf.ui);
-  ASSERT_EQ(pf.state.RstOpen, -1);
+  ASSERT_TRUE(pf.state.RstOpen);
   AppEnd(pf.state, pf.services);
   EXPECT_EQ(pf.Read("zelq.txt").left(3), QByteArray("0\r\n"));
   EXPECT_FALSE(pf.state.Db);

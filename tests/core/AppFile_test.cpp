@@ -60,12 +60,13 @@ Values ValuesOf(const AppState& s) {
   Values v;
   auto put = [&](const std::string& key, const QString& value) { v[key] = value.toStdString(); };
   auto index = [](int i) { return "[" + std::to_string(i) + "]"; };
-  put("JanruMode", QString::number(s.JanruMode));
-  put("MSyuMode", QString::number(s.MSyuMode));
-  put("NenjiSyu", QString::number(s.NenjiSyu));
+  put("JanruMode", QString::number(FileNumber(s.JanruMode)));
+  put("MSyuMode", QString::number(FileNumber(s.MSyuMode)));
+  put("NenjiSyu", QString::number(FileNumber(s.NenjiSyu)));
   put("NenjiIdx", QString::number(s.NenjiIdx));
-  put("ZuhanMode", QString::number(s.ZuhanMode));
-  for (int g = 0; g < kGenreCount; ++g) put("JSyuFlag" + index(g), QString::number(s.JSyuFlag[g]));
+  put("ZuhanMode", QString::number(FileNumber(s.ZuhanMode)));
+  for (int g = 0; g < kGenreCount; ++g)
+    put("JSyuFlag" + index(g), QString::number(FileNumber(s.JSyuFlag[g])));
   for (int i = 0; i < kResultSlots; ++i) {
     put("JikeiScore" + index(i), QString::number(s.JikeiScore[i]));
     put("JikeiLabel" + index(i), s.JikeiLabel[i]);
@@ -149,12 +150,13 @@ TEST_F(AppFileTest, FirstRunFileHasExactBytes) {
 }
 
 TEST_F(AppFileTest, EveryFieldSurvivesWriteAndRead) {
-  s.JanruMode = 1;
-  s.JSyuFlag = {1, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 1};
-  s.MSyuMode = 0;
-  s.NenjiSyu = 1;
+  s.JanruMode = DrillMode::ByExamination;
+  constexpr GenreFlag Y = GenreFlag::Chosen, N = GenreFlag::Off;
+  s.JSyuFlag = {Y, N, Y, Y, N, N, Y, N, N, Y, N, Y, Y};
+  s.MSyuMode = AnsweredFilter::AskAll;
+  s.NenjiSyu = ExamPart::Ot;
   s.NenjiIdx = 3;
-  s.ZuhanMode = 1;
+  s.ZuhanMode = FigureMode::WithoutFigures;
   const QString marks[] = {kMarkRight, kMarkWrong, kMarkNone};
   for (int i = 0; i < kResultSlots; ++i) {
     s.JikeiScore[i] = static_cast<int16_t>(i % 2 ? 32767 - i : -32768 + i);
@@ -384,7 +386,7 @@ TEST_F(AppFileTest, WriteReplacesTheFileBehindALinkAndKeepsItsMode) {
   ASSERT_TRUE(QFile::setPermissions(dir.filePath("data/settings.txt"),
                                     QFile::ReadOwner | QFile::WriteOwner));
   ASSERT_TRUE(QFile::link("data/settings.txt", s.AppFile));
-  s.JanruMode = 1;
+  s.JanruMode = DrillMode::ByExamination;
 
   WriteAppFile(s, ui);
 

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   state.SetDefaults();
   if (Open_DB(state, ui, scratch.path, password)) {
     MakeRst(state, ui);
-    state.SeqMode = kOn;
+    state.SeqMode = ReviewMode::Sequential;
     MakeRst(state, ui);
     if (fuzz::Showing()) std::fprintf(stderr, "opened: %d questions\n", int(state.RstCount));
     Close_DB(state, ui);

@@ -200,10 +200,10 @@ TEST(AnswerTest, TheThumbnailShowsOnlyAFileInsideTheFigureFolder) {
     p.m.cmdHantei_Click(kAt);
   }
   const int firstSlot = kSlots - int(cases.size());
-  p.s.ZuhanMode = 1;  // questions without figures
+  p.s.ZuhanMode = FigureMode::WithoutFigures;  // questions without figures
   p.m.cmdResult_Click(firstSlot);
   EXPECT_EQ(p.m.View().imgMondai, "");
-  p.s.ZuhanMode = 0;
+  p.s.ZuhanMode = FigureMode::WithFigures;
   p.m.cmdResult_Click(firstSlot);
   EXPECT_EQ(p.m.View().imgMondai, figure);
   p.m.cmdResult_Click(firstSlot + 1);

@@ -39,7 +39,7 @@ struct FigureProgram : QuizProgram {
     for (const char* file : {"Zuhan/fig.jpg", "Zuhan/bad.jpg", "Zuhan/sub/fig.jpg", "outside.jpg"})
       pf.Write(QLatin1String(file), "jpeg");
     QFile::link(pf.Path(QStringLiteral("outside.jpg")), pf.Path(QStringLiteral("Zuhan/out.jpg")));
-    s.ZuhanMode = 0;
+    s.ZuhanMode = FigureMode::WithFigures;
     s.ZuhanPath = pf.Path(QStringLiteral("Zuhan/"));
     m.SetPictureCheck([](const QString& path) { return !path.endsWith(QLatin1String("bad.jpg")); });
   }
@@ -81,7 +81,7 @@ TEST(FigureTest, OnlyAReadablePictureInsideTheFolderShowsAndOpens) {
 
 TEST(FigureTest, FiguresOffShowNothingAndClicksDoNothing) {
   FigureProgram p;
-  p.s.ZuhanMode = 1;
+  p.s.ZuhanMode = FigureMode::WithoutFigures;
   p.m.frmShow();
   for (size_t i = 0; i < std::size(kFigures); ++i, p.Next()) {
     EXPECT_EQ(p.m.View().imgMondai, QString()) << i;

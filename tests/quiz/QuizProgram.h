@@ -42,11 +42,11 @@ struct QuizProgram {
     EXPECT_EQ(pf.Start(), StartResult::ShowMenu);
     QDir(pf.dir.path()).mkpath(QStringLiteral("jpg"));
     AddPicture("e.jpg");
-    s.MSyuMode = 0;
-    s.JanruMode = mode == Mode::Examination ? 1 : 0;
-    s.NenjiSyu = 2;
+    s.MSyuMode = AnsweredFilter::AskAll;
+    s.JanruMode = mode == Mode::Examination ? DrillMode::ByExamination : DrillMode::ByGenre;
+    s.NenjiSyu = ExamPart::Common;
     s.NenjiIdx = 6;
-    s.SeqMode = mode == Mode::Review ? kOn : kOff;
+    s.SeqMode = mode == Mode::Review ? ReviewMode::Sequential : ReviewMode::Off;
     MakeRst(s, pf.ui);
   }
 

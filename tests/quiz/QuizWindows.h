@@ -44,7 +44,7 @@ struct JudgementListingNav : WindowNavigator {
 struct QuizRun {
   explicit QuizRun(const std::vector<QuestionRow>& rows) : pf(rows) {
     if (pf.Start() != StartResult::ShowMenu) qFatal("start-up failed");
-    pf.state.ZuhanMode = 1;
+    pf.state.ZuhanMode = FigureMode::WithoutFigures;
     pf.state.FormLeft = 1500;
     pf.state.FormTop = 1200;
     QDir().mkpath(pf.Path("jpg"));

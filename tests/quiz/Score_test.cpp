@@ -10,23 +10,26 @@ namespace zelq::test {
 namespace {
 
 struct Options {
-  int16_t janruMode = 0;
+  DrillMode janruMode = DrillMode::ByGenre;
   std::vector<int> genres;  // chosen genre indexes in genre mode
-  int16_t nenjiSyu = 0;
+  ExamPart nenjiSyu = ExamPart::Pt;
   int16_t nenjiIdx = 0;
 };
 
 QString LabelFor(const Options& o) {
   AppState s;
   s.JanruMode = o.janruMode;
-  for (int g : o.genres) s.JSyuFlag[g] = 1;
+  for (int g : o.genres) s.JSyuFlag[g] = GenreFlag::Chosen;
   s.NenjiSyu = o.nenjiSyu;
   s.NenjiIdx = o.nenjiIdx;
   return JikeiSGet(s);
 }
 
-Options Genres(std::initializer_list<int> genres) { return {0, genres, 0, 0}; }
-Options Examination(int16_t part, int16_t index) { return {1, {}, part, index}; }
+Options Genres(std::initializer_list<int> genres) { return {DrillMode::ByGenre, genres}; }
+// `part`: 0 PT, 1 OT, 2 common, as the settings file stores it.
+Options Examination(int16_t part, int16_t index) {
+  return {DrillMode::ByExamination, {}, static_cast<ExamPart>(part), index};
+}
 
 TEST(ScoreTest, EveryEntryOfTheScopeTable) {
   const char* const single[] = {"P 1", "P 2", "P 3", "O 1", "O 2", "O 3", "O 4",
@@ -73,9 +76,10 @@ TEST(ScoreTest, TheLabelFollowsTheOptionsInForce) {
 
 TEST(ScoreTest, TheTwentyFirstBlockPushesTheOldestPairOut) {
   AppState s;
-  s.JSyuFlag[8] = 1;
+  s.JSyuFlag[8] = GenreFlag::Chosen;
   for (int16_t block = 0; block <= kResultSlots; ++block) {
-    s.JanruMode = block % 2;  // genre "K 1", examination "9 P"
+    // genre "K 1", examination "9 P"
+    s.JanruMode = block % 2 ? DrillMode::ByExamination : DrillMode::ByGenre;
     JikeiChartSet(s, block % 11);
   }
   for (int i = 0; i < kResultSlots; ++i) {

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   zelq::Services sv{ui, api, rnd};
   zelq::InstanceLock lock(folder + QStringLiteral("/run"));
   if (zelq::Main(s, sv, lock, folder) != zelq::StartResult::ShowMenu) return 3;
-  s.SeqMode = zelq::kOn;
+  s.SeqMode = zelq::ReviewMode::Sequential;
   zelq::MakeRst(s, ui);
   zelq::test::RecordingNav nav(s, sv);
   zelq::MondaiLogic m(s, sv, nav);

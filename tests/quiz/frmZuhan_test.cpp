@@ -63,7 +63,7 @@ struct FigureRun : QuizRun {
     pf.Write("Zuhan/damaged.jpg", figure.left(200));
     pf.Write("Zuhan/notjpeg.jpg", "This is no picture at all.");
     pf.Write("Zuhan/huge.jpg", FigureJpeg({kMaxFigureSide + 1, 8}));
-    pf.state.ZuhanMode = 0;
+    pf.state.ZuhanMode = FigureMode::WithFigures;
     pf.api.volumeMount = pf.dir.path();
   }
 };
@@ -175,7 +175,7 @@ class frmZuhanTest : public QObject {
 
   void figuresOffShowNothing() {
     FigureRun run;
-    run.pf.state.ZuhanMode = 1;
+    run.pf.state.ZuhanMode = FigureMode::WithoutFigures;
     run.pf.state.ZuhanPath = run.pf.Path("Zuhan/");
     frmMondai* quiz = run.StartDrill();
     QVERIFY(Thumbnail(quiz)->pixmap().isNull());

@@ -35,19 +35,23 @@ struct MenuTest : ::testing::Test {
 
 TEST_F(MenuTest, ShowingRebuildsTheSetAndShowsTheCountInOneModeOnly) {
   struct Case {
-    int16_t janruMode, mSyuMode;
+    DrillMode janruMode;
+    AnsweredFilter mSyuMode;
     bool visible;
   };
-  for (const Case c : {Case{0, 1, true}, Case{0, 0, false}, Case{1, 1, false}, Case{1, 0, false}}) {
+  constexpr auto kGenre = DrillMode::ByGenre, kExam = DrillMode::ByExamination;
+  constexpr auto kAll = AnsweredFilter::AskAll, kUnanswered = AnsweredFilter::LeaveOutCorrect;
+  for (const Case c : {Case{kGenre, kUnanswered, true}, Case{kGenre, kAll, false},
+                       Case{kExam, kUnanswered, false}, Case{kExam, kAll, false}}) {
     s.JanruMode = c.janruMode;
     s.MSyuMode = c.mSyuMode;
-    s.SeqMode = -1;
+    s.SeqMode = ReviewMode::Sequential;
     menu.frmShow();
-    EXPECT_EQ(menu.View().rstCountVisible, c.visible) << c.janruMode << c.mSyuMode;
-    EXPECT_EQ(s.SeqMode, 0);
+    EXPECT_EQ(menu.View().rstCountVisible, c.visible) << FileNumber(c.janruMode) << FileNumber(c.mSyuMode);
+    EXPECT_EQ(s.SeqMode, ReviewMode::Off);
   }
-  s.JanruMode = 0;
-  s.MSyuMode = 1;
+  s.JanruMode = DrillMode::ByGenre;
+  s.MSyuMode = AnsweredFilter::LeaveOutCorrect;
   menu.frmShow();
   EXPECT_EQ(menu.View().rstCount, "10問");
   EXPECT_EQ(menu.View().caption, AppTitle);
@@ -63,7 +67,7 @@ TEST_F(MenuTest, EveryChosenQuestionAnsweredRightShowsZeroAndRefusesTheDrill) {
   menu.frmShow();
   EXPECT_EQ(menu.View().rstCount, "0問");
   EXPECT_TRUE(menu.View().rstCountVisible);
-  s.ZuhanMode = 1;
+  s.ZuhanMode = FigureMode::WithoutFigures;
   EXPECT_EQ(menu.cmdMondai_Click(kAt), std::nullopt);
   EXPECT_EQ(pf.ui.Lines(), QStringList{kNoQuestions});
 }
@@ -71,7 +75,7 @@ TEST_F(MenuTest, EveryChosenQuestionAnsweredRightShowsZeroAndRefusesTheDrill) {
 TEST_F(MenuTest, StartingADrillChecksTheFigureVolumeFirst) {
   struct Case {
     const char* name;
-    int16_t zuhanMode;
+    FigureMode zuhanMode;
     QString mount;
     bool emptySet;
     std::optional<Screen> next;
@@ -79,10 +83,10 @@ TEST_F(MenuTest, StartingADrillChecksTheFigureVolumeFirst) {
     bool lookups;
   };
   const Case cases[] = {
-      {"figures on, no volume, empty set", 0, "", true, std::nullopt, {kNoVolume}, true},
-      {"figures off, empty set", 1, "", true, std::nullopt, {kNoQuestions}, false},
-      {"figures on, volume found", 0, "/media/disc", false, Screen::Quiz, {}, true},
-      {"figures off", 1, "", false, Screen::Quiz, {}, false},
+      {"figures on, no volume, empty set", FigureMode::WithFigures, "", true, std::nullopt, {kNoVolume}, true},
+      {"figures off, empty set", FigureMode::WithoutFigures, "", true, std::nullopt, {kNoQuestions}, false},
+      {"figures on, volume found", FigureMode::WithFigures, "/media/disc", false, Screen::Quiz, {}, true},
+      {"figures off", FigureMode::WithoutFigures, "", false, Screen::Quiz, {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,8 +94,8 @@ TEST_F(MenuTest, StartingADrillChecksTheFigureVolumeFirst) {
     pf.api.volumeLookups.clear();
     pf.api.volumeMount = c.mount;
     s.ZuhanMode = c.zuhanMode;
-    s.JSyuFlag.fill(0);
-    if (!c.emptySet) s.JSyuFlag[8] = 1;
+    s.JSyuFlag.fill(GenreFlag::Off);
+    if (!c.emptySet) s.JSyuFlag[8] = GenreFlag::Chosen;
     s.FormLeft = s.FormTop = 0;
     menu.frmShow();
     EXPECT_EQ(menu.cmdMondai_Click(kAt), c.next);
@@ -109,21 +113,21 @@ TEST_F(MenuTest, FoundVolumeGivesTheFigureFolder) {
 }
 
 TEST_F(MenuTest, ReviewChordNeedsExactlyShiftAndCtrl) {
-  s.ZuhanMode = 1;
+  s.ZuhanMode = FigureMode::WithoutFigures;
   for (int shift : {0, kShiftMask, kCtrlMask, kShiftMask | kCtrlMask | kAltMask})
     EXPECT_EQ(menu.cmdMondai_KeyDown(kReviewChordKey, shift, kAt), std::nullopt) << shift;
   EXPECT_EQ(menu.cmdMondai_KeyDown('K', kShiftMask | kCtrlMask, kAt), std::nullopt);
-  EXPECT_EQ(s.SeqMode, 0);
+  EXPECT_EQ(s.SeqMode, ReviewMode::Off);
 }
 
 TEST_F(MenuTest, ReviewChordWalksTheWholeTableEvenWithNoQuestionChosen) {
-  s.ZuhanMode = 1;
-  s.JSyuFlag.fill(0);
+  s.ZuhanMode = FigureMode::WithoutFigures;
+  s.JSyuFlag.fill(GenreFlag::Off);
   menu.frmShow();
   ASSERT_EQ(s.RstCount, 0);
   EXPECT_EQ(menu.cmdMondai_KeyDown(kReviewChordKey, kShiftMask | kCtrlMask, kAt),
             Screen::SequentialReview);
-  EXPECT_EQ(s.SeqMode, -1);
+  EXPECT_EQ(s.SeqMode, ReviewMode::Sequential);
   EXPECT_EQ(s.RstCount, 15);
   EXPECT_EQ(s.FormTop, 900);
   EXPECT_TRUE(pf.api.volumeLookups.isEmpty());
@@ -133,7 +137,7 @@ TEST_F(MenuTest, ReviewChordWalksTheWholeTableEvenWithNoQuestionChosen) {
 TEST_F(MenuTest, ReviewChordWithoutTheFigureVolumeStaysPut) {
   EXPECT_EQ(menu.cmdMondai_KeyDown(kReviewChordKey, kShiftMask | kCtrlMask, kAt), std::nullopt);
   EXPECT_EQ(pf.ui.Lines(), QStringList{kNoVolume});
-  EXPECT_EQ(s.SeqMode, 0);
+  EXPECT_EQ(s.SeqMode, ReviewMode::Off);
 }
 
 TEST_F(MenuTest, HandOversStoreThePositionHalfToEven) {

@@ -21,8 +21,8 @@ struct OptionTest : ::testing::Test {
 };
 
 TEST_F(OptionTest, LoadingFillsEveryControlAndAppliesTheStoredMode) {
-  std::array<int16_t, kGenreCount> firstRunGenres{};
-  firstRunGenres[8] = 1;
+  std::array<GenreFlag, kGenreCount> firstRunGenres{};
+  firstRunGenres[8] = GenreFlag::Chosen;
   OptionView byGenre{0, firstRunGenres, 1, 2, QStringLiteral("３５回 2000年"), 0, true, false};
   OptionView byExamination{1, kSomeGenres, 0, 1, QStringLiteral("３１回 1996年"), 1, false, true};
 
@@ -65,10 +65,10 @@ TEST_F(OptionTest, OkTakesEveryControlDisabledOnesTooAndNothingElse) {
   ASSERT_EQ(s.RstCount, 8);
 
   option.cmdOK_Click();
-  std::array<int16_t, kGenreCount> genres{};
-  genres[0] = genres[12] = 1;
-  EXPECT_EQ(Options(),
-            std::tuple(int16_t(1), genres, int16_t(0), int16_t(0), int16_t(4), int16_t(1)));
+  std::array<GenreFlag, kGenreCount> genres{};
+  genres[0] = genres[12] = GenreFlag::Chosen;
+  EXPECT_EQ(Options(), std::tuple(DrillMode::ByExamination, genres, AnsweredFilter::AskAll,
+                                  ExamPart::Pt, int16_t(4), FigureMode::WithoutFigures));
   EXPECT_EQ(s.RstCount, 8);  // the set is built by the start screen, not here
   EXPECT_FALSE(QFile::exists(pf.Path("zelq.txt")));
   EXPECT_TRUE(pf.ui.shown.empty());
@@ -95,7 +95,7 @@ TEST_F(OptionTest, NoGenreTickedIsAcceptedAndTheStartScreenThenRefusesTheDrill) 
   option.Form_Load();
   option.chkJSyu_Click(8, false);
   option.cmdOK_Click();
-  EXPECT_EQ(s.JSyuFlag, (std::array<int16_t, kGenreCount>{}));
+  EXPECT_EQ(s.JSyuFlag, (std::array<GenreFlag, kGenreCount>{}));
   EXPECT_EQ(option.Form_Unload({0, 0}), Screen::Menu);
   EXPECT_TRUE(pf.ui.shown.empty());
 
@@ -103,7 +103,7 @@ TEST_F(OptionTest, NoGenreTickedIsAcceptedAndTheStartScreenThenRefusesTheDrill) 
   menu.frmShow();
   EXPECT_EQ(menu.View().rstCount, QStringLiteral("0問"));
   EXPECT_TRUE(menu.View().rstCountVisible);
-  s.ZuhanMode = 1;
+  s.ZuhanMode = FigureMode::WithoutFigures;
   EXPECT_EQ(menu.cmdMondai_Click({0, 0}), std::nullopt);
   EXPECT_EQ(pf.ui.Lines(), QStringList{kNoQuestions});
 }

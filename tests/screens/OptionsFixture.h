@@ -18,17 +18,18 @@ inline const QString kClearQuestion =
 inline const QString kNoQuestions =
     QStringLiteral("メッセージ|出題する問題がありません。\r\nオプションで選択してください。");
 
-inline constexpr std::array<int16_t, kGenreCount> kSomeGenres = {1, 0, 1, 0, 0, 0, 0,
-                                                                 1, 0, 0, 0, 0, 1};
+inline constexpr GenreFlag Y = GenreFlag::Chosen, N = GenreFlag::Off;
+inline constexpr std::array<GenreFlag, kGenreCount> kSomeGenres = {Y, N, Y, N, N, N, N,
+                                                                   Y, N, N, N, N, Y};
 
 // Examination mode with a choice other than the first run's in every field.
 inline void StoreExaminationOptions(AppState& s) {
-  s.JanruMode = 1;
+  s.JanruMode = DrillMode::ByExamination;
   s.JSyuFlag = kSomeGenres;
-  s.MSyuMode = 0;
-  s.NenjiSyu = 1;
+  s.MSyuMode = AnsweredFilter::AskAll;
+  s.NenjiSyu = ExamPart::Ot;
   s.NenjiIdx = 2;
-  s.ZuhanMode = 1;
+  s.ZuhanMode = FigureMode::WithoutFigures;
 }
 
 // The six option fields that the options screen edits.

@@ -106,8 +106,8 @@ class frmMenuTest : public QObject {
 
   void emptySetRefusesTheDrillAndStays() {
     Run run([](AppState& s) {
-      s.ZuhanMode = 1;
-      s.JSyuFlag.fill(0);
+      s.ZuhanMode = FigureMode::WithoutFigures;
+      s.JSyuFlag.fill(GenreFlag::Off);
     });
     QCOMPARE(run.Child<QLabel>("lblRstcnt")->text(), QStringLiteral("0問"));
     QTest::mouseClick(run.Child<QPushButton>("cmdMondai"), Qt::LeftButton);

@@ -207,7 +207,7 @@ class frmOptionTest : public QObject {
     };
     expectEnabled(false);
     for (int i = 0; i < kGenreCount; ++i)
-      QCOMPARE(Checked(form, Indexed("chkJSyu", i)), kSomeGenres[i] == 1);
+      QCOMPARE(Checked(form, Indexed("chkJSyu", i)), kSomeGenres[i] == GenreFlag::Chosen);
     for (const char* on : {"optMSyu0", "optNenji1", "optZuhan1"}) QVERIFY2(Checked(form, on), on);
     QCOMPARE(Child<QComboBox>(form, "cmbNenji")->currentText(), QStringLiteral("３１回 1996年"));
     SaveScreenshot(form, "options-examination");
@@ -238,10 +238,10 @@ class frmOptionTest : public QObject {
     Click(form, "cmdOK");
     run.Settle();
     QVERIFY(form.isNull());
-    std::array<int16_t, kGenreCount> genres{};
-    genres[0] = genres[12] = 1;
-    QCOMPARE(run.Options(),
-             std::tuple(int16_t(1), genres, int16_t(0), int16_t(0), int16_t(3), int16_t(1)));
+    std::array<GenreFlag, kGenreCount> genres{};
+    genres[0] = genres[12] = GenreFlag::Chosen;
+    QCOMPARE(run.Options(), std::tuple(DrillMode::ByExamination, genres, AnsweredFilter::AskAll,
+                                       ExamPart::Pt, int16_t(3), FigureMode::WithoutFigures));
     frmMenu* menu = OpenWindow<frmMenu>();
     QVERIFY(menu);
     QCOMPARE(menu->pos(), QPoint(90, 45));
@@ -251,7 +251,7 @@ class frmOptionTest : public QObject {
 
   // Reopened each time from the start screen, which the previous OK returned to.
   void theExaminationBoxTakesOnlyAListItem() {
-    Run run([](AppState& s) { s.JanruMode = 1; });
+    Run run([](AppState& s) { s.JanruMode = DrillMode::ByExamination; });
     const struct {
       QString text;
       int16_t nenjiIdx;
@@ -325,7 +325,7 @@ class frmOptionTest : public QObject {
         {"no genre", {"chkJSyu8"}, "0問", 0},
     };
     for (const auto& c : cases) {
-      Run run([](AppState& s) { s.ZuhanMode = 1; });
+      Run run([](AppState& s) { s.ZuhanMode = FigureMode::WithoutFigures; });
       frmOption* form = run.OpenOptions();
       for (const char* name : c.clicks) Tick(form, name);
       Click(form, "cmdOK");

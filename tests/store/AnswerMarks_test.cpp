@@ -16,9 +16,9 @@ class RirekiTest : public AnswerMarksTest {
  protected:
   void OpenSequential(int count) {
     Open(Questions(1, count, QStringLiteral("P1"), QStringLiteral("29")));
-    s.SeqMode = kOn;
+    s.SeqMode = ReviewMode::Sequential;
     MakeRst(s, ui);
-    ASSERT_EQ(s.RstOpen, kOn);
+    ASSERT_TRUE(s.RstOpen);
   }
 };
 
@@ -70,8 +70,8 @@ class RirekiClearTest : public AnswerMarksTest {
     rows[4].rireki[8] = kWrong;
     rows[4].rireki[9] = kRight;
     Open(rows);
-    s.JSyuFlag[0] = 1;
-    s.MSyuMode = 1;
+    s.JSyuFlag[0] = GenreFlag::Chosen;
+    s.MSyuMode = AnsweredFilter::LeaveOutCorrect;
   }
 };
 
@@ -124,7 +124,7 @@ TEST_F(AnswerMarksTest, MvMondaiIdxMovesForwardOnly) {
         Question(7, QStringLiteral("P1"), QStringLiteral("29")),
         Question(12, QStringLiteral("P1"), QStringLiteral("29")),
         Question(20, QStringLiteral("P1"), QStringLiteral("29"))});
-  s.SeqMode = kOn;
+  s.SeqMode = ReviewMode::Sequential;
   MakeRst(s, ui);
   const auto current = [&] { return s.Rst->Field(QStringLiteral("NO")).toInt(); };
 

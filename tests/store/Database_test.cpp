@@ -105,7 +105,7 @@ TEST_F(DatabaseTest, ATableWithItsColumnsInAnotherOrderWorks) {
            "[回], [ジャンル], [NO] INTEGER PRIMARY KEY);"
            "INSERT INTO tblMain ([NO], [正解], [履歴10]) VALUES (1, 'ON', '×')");
   ASSERT_TRUE(Open_DB(s, ui, path, DatabasePassword()));
-  s.SeqMode = kOn;
+  s.SeqMode = ReviewMode::Sequential;
   MakeRst(s, ui);
   RirekiSet(*s.Rst, QStringLiteral("○"), ui);
   RirekiClear(s, ui);
@@ -120,16 +120,16 @@ TEST_F(DatabaseTest, ATableWithItsColumnsInAnotherOrderWorks) {
 
 TEST_F(DatabaseTest, CloseDbClosesTheSetThenTheDatabase) {
   Open(ThreeQuestions());
-  s.SeqMode = kOn;
+  s.SeqMode = ReviewMode::Sequential;
   MakeRst(s, ui);
-  ASSERT_EQ(s.RstOpen, kOn);
+  ASSERT_TRUE(s.RstOpen);
   std::shared_ptr<Recordset> kept = s.Rst;  // a handle that outlives both
 
   Close_DB(s, ui);
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_EQ(s.Rst, nullptr);
   EXPECT_EQ(s.Db, nullptr);
-  EXPECT_EQ(s.RstOpen, kOff);
+  EXPECT_FALSE(s.RstOpen);
   EXPECT_EQ(ThrownNumber([&] { kept->MoveNext(); }), 3420);
 
   // Without a set only the database is closed.
@@ -141,7 +141,7 @@ TEST_F(DatabaseTest, CloseDbClosesTheSetThenTheDatabase) {
 
 TEST_F(DatabaseTest, CloseDbGoesOnAfterAFailingStep) {
   Open(ThreeQuestions());
-  s.RstOpen = kOn;  // claims a set that is not there
+  s.RstOpen = true;  // claims a set that is not there
   Close_DB(s, ui);
   ExpectOneReport(ui, QStringLiteral("dbMod.Close_DB"), QStringLiteral("91 : "));
   EXPECT_EQ(s.Db, nullptr);

@@ -38,13 +38,14 @@ struct SetCase {
   std::vector<int> expected;  // empty: no set
 };
 
+// The cases give each option by the number the settings file stores for it.
 void Apply(AppState& s, const SetCase& c) {
-  s.SeqMode = c.seqMode;
-  s.JanruMode = c.janruMode;
-  s.JSyuFlag.fill(0);
-  for (const int i : c.genres) s.JSyuFlag[i] = 1;
-  s.MSyuMode = c.mSyuMode;
-  s.NenjiSyu = c.nenjiSyu;
+  s.SeqMode = static_cast<ReviewMode>(c.seqMode);
+  s.JanruMode = static_cast<DrillMode>(c.janruMode);
+  s.JSyuFlag.fill(GenreFlag::Off);
+  for (const int i : c.genres) s.JSyuFlag[i] = GenreFlag::Chosen;
+  s.MSyuMode = static_cast<AnsweredFilter>(c.mSyuMode);
+  s.NenjiSyu = static_cast<ExamPart>(c.nenjiSyu);
   s.NenjiIdx = c.nenjiIdx;
 }
 
@@ -73,11 +74,11 @@ TEST_F(MakeRstTest, EachOptionSetGivesItsRowsInNumberOrder) {
     MakeRst(s, ui);
     EXPECT_EQ(s.RstCount, static_cast<int16_t>(c.expected.size()));
     if (c.expected.empty()) {
-      EXPECT_EQ(s.RstOpen, kOff);
+      EXPECT_FALSE(s.RstOpen);
       EXPECT_EQ(s.Rst, nullptr);
       continue;
     }
-    ASSERT_EQ(s.RstOpen, kOn);
+    ASSERT_TRUE(s.RstOpen);
     ASSERT_NE(s.Rst, nullptr);
     EXPECT_EQ(Walk(*s.Rst), c.expected);  // from where MakeRst left it: the first row
   }
@@ -110,7 +111,7 @@ TEST_F(MakeRstTest, AnOlderTableIsUpgradedToCompareWithoutCase) {
 
 TEST_F(MakeRstTest, RebuildingClosesTheOpenSetAndStartsAtTheFirstRow) {
   Open(Mixed());
-  s.SeqMode = kOn;
+  s.SeqMode = ReviewMode::Sequential;
   MakeRst(s, ui);
   s.Rst->MoveNext();
   s.Rst->MoveNext();
@@ -121,8 +122,8 @@ TEST_F(MakeRstTest, RebuildingClosesTheOpenSetAndStartsAtTheFirstRow) {
   EXPECT_EQ(s.RstCount, 12);
   EXPECT_THROW(old->Eof(), AppError);  // the old set was closed
 
-  s.SeqMode = 0;
-  s.JanruMode = 1;
+  s.SeqMode = ReviewMode::Off;
+  s.JanruMode = DrillMode::ByExamination;
   s.NenjiIdx = 3;
   s.Rst->MoveNext();
   MakeRst(s, ui);
@@ -145,21 +146,21 @@ TEST_F(MakeRstTest, ASetKeepsRowsThatAnUpdateNoLongerMatches) {
   EXPECT_EQ(walked, kSets[2].expected);
 
   MakeRst(s, ui);  // now every chosen question is marked
-  EXPECT_EQ(s.RstOpen, kOff);
+  EXPECT_FALSE(s.RstOpen);
   EXPECT_EQ(s.RstCount, 0);
   EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(MakeRstTest, ARefusedStatementIsReportedAndLeavesNoSet) {
   Open(Mixed());
-  s.SeqMode = kOn;
+  s.SeqMode = ReviewMode::Sequential;
   MakeRst(s, ui);
   s.Db->Execute(QStringLiteral("ALTER TABLE tblMain RENAME TO tblOld"));
 
   MakeRst(s, ui);
   ExpectOneReport(ui, QStringLiteral("dbMod.MakeRst"),
                   QStringLiteral("1 : no such table: tblMain"));
-  EXPECT_EQ(s.RstOpen, kOff);
+  EXPECT_FALSE(s.RstOpen);
   EXPECT_EQ(s.RstCount, 0);
   EXPECT_EQ(s.Rst, nullptr);
 
@@ -167,16 +168,16 @@ TEST_F(MakeRstTest, ARefusedStatementIsReportedAndLeavesNoSet) {
   RecordingUi noDatabase;
   MakeRst(s, noDatabase);
   ExpectOneReport(noDatabase, QStringLiteral("dbMod.MakeRst"), QStringLiteral("91 : "));
-  EXPECT_EQ(s.RstOpen, kOff);
+  EXPECT_FALSE(s.RstOpen);
 }
 
 TEST_F(MakeRstTest, MoreRowsThanSixteenBitsReportOneOverflow) {
   Open(Questions(1, 32768, QStringLiteral("P1"), QStringLiteral("29")));
-  s.SeqMode = kOn;
+  s.SeqMode = ReviewMode::Sequential;
   MakeRst(s, ui);
   ExpectOneReport(ui, QStringLiteral("dbMod.MakeRst"), QStringLiteral("6 : Overflow"));
   EXPECT_EQ(s.RstCount, 32767);
-  EXPECT_EQ(s.RstOpen, kOn);
+  EXPECT_TRUE(s.RstOpen);
   EXPECT_EQ(s.Rst->Field(QStringLiteral("NO")).toInt(), 1);
 }
 

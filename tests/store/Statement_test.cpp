@@ -12,11 +12,12 @@
 namespace zelq {
 namespace {
 
+// Each option by the number the settings file stores for it.
 struct Options {
   int16_t seqMode = 0;
   int16_t janruMode = 0;
   std::vector<int> genres = {};  // indices whose JSyuFlag is set to `flag`
-  int16_t flag = 1;
+  int16_t flag = 1;  // -1 is on elsewhere, but a genre's tick is 1
   int16_t mSyuMode = 0;
   int16_t nenjiSyu = 0;
   int16_t nenjiIdx = 0;
@@ -75,7 +76,7 @@ const StatementCase kCases[] = {
      kSequential},
     {"NoGenreNoSet", {}, std::nullopt},
     {"NoGenreUnansweredNoSet", {.mSyuMode = 1}, std::nullopt},
-    {"OnlyFlagOneChoosesAGenre", {.genres = {0, 1, 2}, .flag = kOn}, std::nullopt},
+    {"OnlyFlagOneChoosesAGenre", {.genres = {0, 1, 2}, .flag = -1}, std::nullopt},
     {"ExamIndex7NoSet", {.janruMode = 1, .genres = {2}, .nenjiIdx = 7}, std::nullopt},
     {"ExamIndexMinus1NoSet", {.janruMode = 1, .genres = {2}, .nenjiIdx = -1}, std::nullopt},
 };
@@ -87,11 +88,11 @@ class RstStatementTest : public ::testing::TestWithParam<StatementCase> {};
 TEST_P(RstStatementTest, BuildsTheStatementExactly) {
   const StatementCase& c = GetParam();
   AppState s;
-  s.SeqMode = c.options.seqMode;
-  s.JanruMode = c.options.janruMode;
-  for (const int i : c.options.genres) s.JSyuFlag[i] = c.options.flag;
-  s.MSyuMode = c.options.mSyuMode;
-  s.NenjiSyu = c.options.nenjiSyu;
+  s.SeqMode = static_cast<ReviewMode>(c.options.seqMode);
+  s.JanruMode = static_cast<DrillMode>(c.options.janruMode);
+  for (const int i : c.options.genres) s.JSyuFlag[i] = static_cast<GenreFlag>(c.options.flag);
+  s.MSyuMode = static_cast<AnsweredFilter>(c.options.mSyuMode);
+  s.NenjiSyu = static_cast<ExamPart>(c.options.nenjiSyu);
   s.NenjiIdx = c.options.nenjiIdx;
   EXPECT_EQ(RstStatement(s), c.expected);
 }

@@ -1,0 +1,2 @@
+// Includes within one folder are always allowed.
+#pragma once

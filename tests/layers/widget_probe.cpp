@@ -1,0 +1,2 @@
+// Compiled with the logic library guard; must not build (tests/layers).
+#include <QtWidgets/QWidget>
