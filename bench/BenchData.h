@@ -2,12 +2,12 @@
 // What the benchmarks share: a Ui that counts what it would show, and
 // question rows of realistic size.
 
+#include <QString>
+
 #include "core/AppState.h"
 #include "core/Ui.h"
 #include "dbbuild/QuestionSource.h"
 #include "store/GenreCode.h"
-
-#include <QString>
 
 namespace zelq::bench {
 

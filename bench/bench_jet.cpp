@@ -31,9 +31,10 @@ jet::Table RealisticTable() {
   table.rows.clear();
   for (int no = 1; no <= kQuestions; ++no) {
     const QuestionRow q = bench::RealisticQuestion(no);
-    std::vector<QVariant> row = {q.no, Text(q.genre), Text(q.kai), Text(q.mondai), QVariant(),
-                                 Text(q.kaisetsu), *q.kaito, QVariant()};
-    for (int slot = 0; slot < 10; ++slot) row.push_back(slot > 6 ? QVariant(QStringLiteral("○")) : QVariant());
+    std::vector<QVariant> row = {q.no,       Text(q.genre),    Text(q.kai), Text(q.mondai),
+                                 QVariant(), Text(q.kaisetsu), *q.kaito,    QVariant()};
+    for (int slot = 0; slot < 10; ++slot)
+      row.push_back(slot > 6 ? QVariant(QStringLiteral("○")) : QVariant());
     row.push_back(QStringLiteral("OFF"));
     table.rows.push_back(row);
   }
@@ -50,7 +51,8 @@ struct Files {
   }
   void Put(const QString& path) const {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(jetBytes) != jetBytes.size()) qFatal("write");
+    if (!file.open(QIODevice::WriteOnly) || file.write(jetBytes) != jetBytes.size())
+      qFatal("write");
   }
   QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/zelq_bench_XXXXXX")};
   QByteArray jetBytes;

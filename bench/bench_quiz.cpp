@@ -2,6 +2,14 @@
 // "判定" to the repainted window, database writes included, over a set of
 // 2,100 questions (examination mode, so the drill runs through every block).
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
 #include "BenchData.h"
 #include "app/InstanceLock.h"
 #include "app/MainMod.h"
@@ -11,16 +19,8 @@
 #include "pictures/QuizPictures.h"
 #include "platform/ApiMod.h"
 #include "quiz/frmMondai.h"
-#include "widgets/WindowKit.h"
 #include "store/dbMod.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QDir>
-#include <QPointer>
-#include <QPushButton>
-#include <QTemporaryDir>
+#include "widgets/WindowKit.h"
 
 namespace zelq {
 namespace {

@@ -1,11 +1,11 @@
 #include "app/InstanceLock.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QStandardPaths>
 
 namespace zelq {
 

@@ -1,8 +1,8 @@
 #include "app/MainMod.h"
 
+#include "app/InstanceLock.h"
 #include "core/AppFile.h"
 #include "core/ErrorReport.h"
-#include "app/InstanceLock.h"
 #include "core/Ui.h"
 #include "store/dbMod.h"
 
@@ -26,8 +26,8 @@ StartResult Main(AppState& s, Services& sv, InstanceLock& lock, const QString& p
   if (!lock.Acquire()) return StartResult::AlreadyRunning;
   SetFolders(s, programFolder);
   if (!Open_DB(s, sv.ui, s.AppPath + QStringLiteral("S3_ZELQ.mdb"), DatabasePassword())) {
-    sv.ui.MsgBox(QStringLiteral("Error : DBオープンに失敗しました"), kErrorTitlePrefix + kMainSource,
-                 MsgIcon::Critical);
+    sv.ui.MsgBox(QStringLiteral("Error : DBオープンに失敗しました"),
+                 kErrorTitlePrefix + kMainSource, MsgIcon::Critical);
     return StartResult::NoDatabase;
   }
   s.SetDefaults();

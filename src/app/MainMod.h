@@ -1,10 +1,10 @@
 #pragma once
 // Start-up and shut-down of the program.
 
+#include <QString>
+
 #include "core/AppState.h"
 #include "core/Services.h"
-
-#include <QString>
 
 namespace zelq {
 

@@ -1,8 +1,8 @@
 #include "app/WindowNavigator.h"
 
+#include "app/MainMod.h"
 #include "charts/frmJanruCH.h"
 #include "charts/frmJikeiCH.h"
-#include "app/MainMod.h"
 #include "quiz/frmMessage.h"
 #include "quiz/frmMondai.h"
 #include "quiz/frmShitei.h"

@@ -1,5 +1,7 @@
 // zelq: drills of past questions of the PT/OT national examinations.
 
+#include <QApplication>
+
 #include "app/InstanceLock.h"
 #include "app/MainMod.h"
 #include "app/WindowNavigator.h"
@@ -10,8 +12,6 @@
 #include "store/dbMod.h"
 #include "widgets/QtUi.h"
 #include "widgets/WindowKit.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[]) {
   zelq::DatabasePassword();  // takes the password out of the environment first

@@ -21,10 +21,10 @@ namespace zelq {
 // scale labels lie inside picCH, with positions relative to it.
 struct ChartPlaces {
   const char* picture;  // the background picture's resource
-  TwipRect picCH;
-  TwipRect Shape1;
-  int lblYLeft;
-  int lblYTop10;  // lblY(10)'s top, which need not follow 4590 - 450 x Index
+  TwipRect picCH;       // the white box that holds the plot, the scale and the labels
+  TwipRect Shape1;      // the plot's frame
+  int lblYLeft;         // the scale labels' left edge
+  int lblYTop10;        // lblY(10)'s top, which need not follow 4590 - 450 x Index
 };
 
 inline constexpr int kScaleLabels = 11;  // lblY(0..10): 0% .. 100%
@@ -56,10 +56,10 @@ class ChartForm : public QWidget {
 
   void closeEvent(QCloseEvent* event) override;
 
-  QLabel* Image1 = nullptr;
-  QWidget* picCH = nullptr;
-  QFrame* Shape1 = nullptr;
-  std::array<QLabel*, kScaleLabels> lblY{};
+  QLabel* Image1 = nullptr;                  // the background picture
+  QWidget* picCH = nullptr;                  // the white box: plot boxes, Shape1 and the scale
+  QFrame* Shape1 = nullptr;                  // the plot's frame
+  std::array<QLabel*, kScaleLabels> lblY{};  // the scale: lblY(i) shows i x 10%
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdHelp = nullptr;
 

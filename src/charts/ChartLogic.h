@@ -17,7 +17,7 @@ class ChartLogic {
   virtual ~ChartLogic() = default;
 
   QString Caption() const;
-  void cmdHelp_Click();
+  void cmdHelp_Click();  // the chart's help page
   // Every way of closing: the window's top-left corner becomes the shared place.
   void Form_Unload(TwipPos pos);
 

@@ -30,11 +30,13 @@ int16_t GenreRate(const GenreTally& tally);
 // its band colour, covering the grid where they overlap.
 Plot JanruPlot(const std::array<GenreMarks, kGenreCount>& janruMark);
 
+// What the genre chart shows.
 struct JanruCHView {
   QString caption;
-  Plot picJanruCH;
+  Plot picJanruCH;  // the bars over the grid
 };
 
+// The genre chart's logic; frmJanruCH paints its view.
 class JanruCHLogic : public ChartLogic {
  public:
   JanruCHLogic(AppState& s, Services& sv);

@@ -13,8 +13,8 @@ namespace zelq {
 
 class Ui;
 
-using JikeiScores = std::array<int16_t, kResultSlots>;
-using JikeiLabels = std::array<QString, kResultSlots>;
+using JikeiScores = std::array<int16_t, kResultSlots>;  // AppState::JikeiScore
+using JikeiLabels = std::array<QString, kResultSlots>;  // AppState::JikeiLabel
 
 // The label strip: x -8..312 across, one text row per unit from the top.
 // Slot i's characters start at x = 16i - 1, under the slot's point at x = 2i.
@@ -42,13 +42,15 @@ QString LowerChar(const QString& label);
 // The label strip: each slot's two characters; an empty label prints nothing.
 Plot JanruStrip(const JikeiLabels& labels);
 
+// What the time-series chart shows.
 struct JikeiCHView {
   QString caption;
-  int16_t average = 0;
-  Plot picJikeich;
-  Plot picJanru;
+  int16_t average = 0;  // JikeiAverage of the recorded blocks
+  Plot picJikeich;      // the bands, the grid, the average and the rate line
+  Plot picJanru;        // the strip of scope labels (JanruStrip)
 };
 
+// The time-series chart's logic; frmJikeiCH paints its view.
 class JikeiCHLogic : public ChartLogic {
  public:
   JikeiCHLogic(AppState& s, Services& sv);

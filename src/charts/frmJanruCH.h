@@ -9,6 +9,7 @@
 
 namespace zelq {
 
+// The genre chart's window over JanruCHLogic.
 class frmJanruCH : public ChartForm {
   Q_OBJECT
 

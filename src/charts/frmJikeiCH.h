@@ -7,6 +7,7 @@
 
 namespace zelq {
 
+// The time-series chart's window over JikeiCHLogic.
 class frmJikeiCH : public ChartForm {
   Q_OBJECT
 

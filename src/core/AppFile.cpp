@@ -1,24 +1,23 @@
 #include "core/AppFile.h"
 
-#include "core/Cp932.h"
-#include "core/ErrorReport.h"
-#include "core/Numeric.h"
-#include "core/SyncFolder.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
+
+#include "core/Cp932.h"
+#include "core/ErrorReport.h"
+#include "core/Numeric.h"
+#include "core/SyncFolder.h"
 
 namespace zelq {
 namespace {
@@ -75,8 +74,7 @@ void TakeChoice(T& field, const QString& text, int highest) {
 // optional decimal part ("7", "-3", "+2.", ".5"). Blanks, exponents, digit
 // groups and other scripts' digits are not numbers here.
 bool IsScoreNumber(const QString& text) {
-  static const QRegularExpression pattern(
-      QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+  static const QRegularExpression pattern(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
   return pattern.match(text).hasMatch();
 }
 
@@ -98,17 +96,33 @@ void TakeTexts(std::array<QString, kResultSlots>& target, const QStringList& fie
 // labels, 9.. the marks of one genre each.
 void ApplyLine(AppState& s, int line, const QStringList& fields, Ui& ui) {
   switch (line) {
-    case 1: TakeChoice(s.JanruMode, fields[0], 1); break;
+    case 1:
+      TakeChoice(s.JanruMode, fields[0], 1);
+      break;
     case kFlagLine:
       for (int g = 0; g < kGenreCount; ++g) TakeChoice(s.JSyuFlag[g], fields[g], 1);
       break;
-    case 3: TakeChoice(s.MSyuMode, fields[0], 1); break;
-    case 4: TakeChoice(s.NenjiSyu, fields[0], 2); break;
-    case 5: TakeChoice(s.NenjiIdx, fields[0], 6); break;
-    case 6: TakeChoice(s.ZuhanMode, fields[0], 1); break;
-    case kScoreLine: TakeScores(s, fields, ui); break;
-    case kLabelLine: TakeTexts(s.JikeiLabel, fields); break;
-    default: TakeTexts(s.JanruMark[line - kFirstMarkLine], fields); break;
+    case 3:
+      TakeChoice(s.MSyuMode, fields[0], 1);
+      break;
+    case 4:
+      TakeChoice(s.NenjiSyu, fields[0], 2);
+      break;
+    case 5:
+      TakeChoice(s.NenjiIdx, fields[0], 6);
+      break;
+    case 6:
+      TakeChoice(s.ZuhanMode, fields[0], 1);
+      break;
+    case kScoreLine:
+      TakeScores(s, fields, ui);
+      break;
+    case kLabelLine:
+      TakeTexts(s.JikeiLabel, fields);
+      break;
+    default:
+      TakeTexts(s.JanruMark[line - kFirstMarkLine], fields);
+      break;
   }
 }
 
@@ -157,13 +171,15 @@ bool ReadHead(const QByteArray& path, QByteArray& bytes) {
   qsizetype lineEndBytes = 0;
   char buffer[16384];
   while (lineEndBytes < 2 * kLineCount && bytes.size() < kMaxReadBytes) {
-    const size_t want = static_cast<size_t>(std::min<qsizetype>(sizeof buffer, kMaxReadBytes - bytes.size()));
+    const size_t want =
+        static_cast<size_t>(std::min<qsizetype>(sizeof buffer, kMaxReadBytes - bytes.size()));
     const ssize_t n = ::read(fd.get(), buffer, want);
     if (n == 0) break;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw ErrnoError(errno);
     bytes.append(buffer, n);
-    lineEndBytes += std::count_if(buffer, buffer + n, [](char c) { return c == '\r' || c == '\n'; });
+    lineEndBytes +=
+        std::count_if(buffer, buffer + n, [](char c) { return c == '\r' || c == '\n'; });
   }
   return true;
 }
@@ -224,10 +240,14 @@ void ReplaceFile(const QByteArray& target, const QByteArray& bytes) {
 }  // namespace
 
 QByteArray AppFileBytes(const AppState& s) {
-  QStringList lines{QString::number(FileNumber(s.JanruMode)), JoinNumbers(s.JSyuFlag),
-                    QString::number(FileNumber(s.MSyuMode)),  QString::number(FileNumber(s.NenjiSyu)),
-                    QString::number(s.NenjiIdx),  QString::number(FileNumber(s.ZuhanMode)),
-                    JoinNumbers(s.JikeiScore),    JoinTexts(s.JikeiLabel)};
+  QStringList lines{QString::number(FileNumber(s.JanruMode)),
+                    JoinNumbers(s.JSyuFlag),
+                    QString::number(FileNumber(s.MSyuMode)),
+                    QString::number(FileNumber(s.NenjiSyu)),
+                    QString::number(s.NenjiIdx),
+                    QString::number(FileNumber(s.ZuhanMode)),
+                    JoinNumbers(s.JikeiScore),
+                    JoinTexts(s.JikeiLabel)};
   for (const auto& marks : s.JanruMark) lines << JoinTexts(marks);
   return ToCp932(lines.join(kLineEnd) + kLineEnd + kLineEnd);
 }

@@ -3,10 +3,10 @@
 // page 932 with CR LF line ends, read once at start-up and written once at
 // shut-down.
 
+#include <QByteArray>
+
 #include "core/AppState.h"
 #include "core/Ui.h"
-
-#include <QByteArray>
 
 namespace zelq {
 

@@ -2,13 +2,12 @@
 // The process-wide state record: folders, options, result history and the
 // open question database. One instance lives for the whole run.
 
-#include "core/Options.h"
-
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <memory>
+
+#include "core/Options.h"
 
 namespace zelq {
 
@@ -37,22 +36,24 @@ struct AppState {
 
   int16_t FormLeft = 0;  // shared window position in twips
   int16_t FormTop = 0;
-  ReviewMode SeqMode = ReviewMode::Off;
-  DrillMode JanruMode = DrillMode::ByGenre;
-  std::array<GenreFlag, kGenreCount> JSyuFlag{};  // genres of genre mode
-  AnsweredFilter MSyuMode = AnsweredFilter::AskAll;
-  ExamPart NenjiSyu = ExamPart::Pt;
-  int16_t NenjiIdx = 0;  // examination 29 + NenjiIdx
-  FigureMode ZuhanMode = FigureMode::WithFigures;
+  ReviewMode SeqMode = ReviewMode::Off;              // sequential review on or off
+  DrillMode JanruMode = DrillMode::ByGenre;          // genre mode or examination mode
+  std::array<GenreFlag, kGenreCount> JSyuFlag{};     // genres of genre mode
+  AnsweredFilter MSyuMode = AnsweredFilter::AskAll;  // genre mode: all, or only those not yet right
+  ExamPart NenjiSyu = ExamPart::Pt;                  // examination mode: PT, OT or common
+  int16_t NenjiIdx = 0;                              // examination 29 + NenjiIdx
+  FigureMode ZuhanMode = FigureMode::WithFigures;    // questions with figures or without
 
-  std::array<int16_t, kResultSlots> JikeiScore{};  // slot 19 is the newest
-  std::array<QString, kResultSlots> JikeiLabel;
+  // Time-series results, one slot per finished block; slot 19 is the newest.
+  std::array<int16_t, kResultSlots> JikeiScore{};  // right answers x 10: a percent
+  std::array<QString, kResultSlots> JikeiLabel;    // scope label (JikeiSGet), "" = no block
+  // Per genre, its latest judgements: kMarkRight, kMarkWrong or kMarkNone.
   std::array<std::array<QString, kResultSlots>, kGenreCount> JanruMark;
 
-  std::shared_ptr<Database> Db;
-  std::shared_ptr<Recordset> Rst;
-  bool RstOpen = false;  // true while Rst is open
-  int16_t RstCount = 0;  // questions in Rst
+  std::shared_ptr<Database> Db;    // the open question database
+  std::shared_ptr<Recordset> Rst;  // the question set the options choose (MakeRst)
+  bool RstOpen = false;            // true while Rst is open
+  int16_t RstCount = 0;            // questions in Rst
 
   // The defaults that start-up sets before the settings file is read.
   void SetDefaults();

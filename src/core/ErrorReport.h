@@ -2,16 +2,15 @@
 // The standard error report: a failing step shows "number : description" with
 // the title "国家試験問題 Error - module.procedure", and the procedure goes on.
 
-#include "core/ErrorNumbers.h"
-#include "core/Ui.h"
-
 #include <QString>
-
 #include <exception>
 #include <memory>
 #include <new>
 #include <optional>
 #include <utility>
+
+#include "core/ErrorNumbers.h"
+#include "core/Ui.h"
 
 namespace zelq {
 

@@ -1,8 +1,8 @@
 #include "core/Numeric.h"
 
-#include "core/ErrorReport.h"
-
 #include <cmath>
+
+#include "core/ErrorReport.h"
 
 namespace zelq {
 

@@ -13,6 +13,6 @@ int16_t ToInt16(double value);
 int16_t AddInt16(int16_t a, int16_t b);
 
 inline constexpr int kTwipsPerPixel = 15;
-constexpr int Tw(int twips) { return twips / kTwipsPerPixel; }
+constexpr int Tw(int twips) { return twips / kTwipsPerPixel; }  // twips to pixels
 
 }  // namespace zelq

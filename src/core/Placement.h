@@ -2,13 +2,12 @@
 // The shared window placement: main screens open at (FormLeft, FormTop),
 // dialogs at fixed offsets from it, all in twips.
 
-#include "core/AppState.h"
-#include "core/Ui.h"
-
 #include <QPoint>
 #include <QString>
-
 #include <optional>
+
+#include "core/AppState.h"
+#include "core/Ui.h"
 
 namespace zelq {
 
@@ -19,8 +18,8 @@ struct TwipPos {
 };
 
 // Dialog offsets from the shared place.
-inline constexpr int kDialogOffset = 2700;        // version and start-number dialogs
-inline constexpr int kMessageOffsetLeft = 1500;   // judgement message window
+inline constexpr int kDialogOffset = 2700;       // version and start-number dialogs
+inline constexpr int kMessageOffsetLeft = 1500;  // judgement message window
 inline constexpr int kMessageOffsetTop = 4000;
 
 // Stores a main screen's position, each edge rounded half to even. An edge

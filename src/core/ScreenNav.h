@@ -10,9 +10,9 @@ enum class Screen {
   Quiz,              // quiz screen, a drill of the current set
   SequentialReview,  // start-number dialog, then the quiz screen in number order
   Options,
-  JanruChart,
-  JikeiChart,
-  Version,           // modal dialog over the start screen
+  JanruChart,  // results chart by genre
+  JikeiChart,  // results chart over time
+  Version,     // modal dialog over the start screen
 };
 
 class ScreenNav {

@@ -6,6 +6,7 @@
 
 namespace zelq {
 
+// The platform module's interface; LinuxApiMod is the real one, tests use a fake.
 class ApiMod {
  public:
   virtual ~ApiMod() = default;

@@ -2,15 +2,14 @@
 // The Linux platform services: the figure volume is found among the mounted
 // file systems by its label, and help pages go to the desktop's opener.
 
-#include "platform/ApiMod.h"
-#include "platform/Mounts.h"
-#include "platform/VolumeLabel.h"
-
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "platform/ApiMod.h"
+#include "platform/Mounts.h"
+#include "platform/VolumeLabel.h"
 
 namespace zelq {
 

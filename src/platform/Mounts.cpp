@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
-
 #include <optional>
 
 namespace zelq {
@@ -35,7 +34,8 @@ QString DecodeMountPath(const QByteArray& field) {
   return QFile::decodeName(bytes);
 }
 
-// One line: "id parent major:minor root mountpoint options [optional...] - fstype source superoptions".
+// One line: "id parent major:minor root mountpoint options [optional...] - fstype source
+// superoptions".
 std::optional<MountEntry> ParseMountLine(const QByteArray& line) {
   const QList<QByteArray> fields = line.split(' ');
   constexpr qsizetype kFirstOptional = 6;

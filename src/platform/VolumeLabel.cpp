@@ -1,11 +1,10 @@
 #include "platform/VolumeLabel.h"
 
+#include <blkid/blkid.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <blkid/blkid.h>
-
 #include <memory>
 #include <type_traits>
 

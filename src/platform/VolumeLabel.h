@@ -2,7 +2,6 @@
 // Volume labels of block devices and disc image files.
 
 #include <QString>
-
 #include <optional>
 
 namespace zelq {

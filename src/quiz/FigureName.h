@@ -3,7 +3,6 @@
 // name subfolders ("\" or "/") but never reach outside the figure folder.
 
 #include <QString>
-
 #include <optional>
 
 namespace zelq {

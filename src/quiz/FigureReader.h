@@ -8,7 +8,7 @@
 
 namespace zelq {
 
-inline constexpr int kMaxFigureSide = 8000;        // pixels, either way
+inline constexpr int kMaxFigureSide = 8000;  // pixels, either way
 inline constexpr int kFigureAllocationLimitMb = 256;
 
 // The picture in `path`, or a null image when it cannot be shown.

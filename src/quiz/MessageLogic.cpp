@@ -1,7 +1,6 @@
 #include "quiz/MessageLogic.h"
 
 #include <QFileInfo>
-
 #include <array>
 
 namespace zelq {

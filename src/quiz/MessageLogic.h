@@ -1,10 +1,10 @@
 #pragma once
 // The judgement message window: a picture chosen by the drill's score.
 
+#include <QString>
+
 #include "core/AppState.h"
 #include "core/Random.h"
-
-#include <QString>
 
 namespace zelq {
 

@@ -1,13 +1,13 @@
 #include "quiz/MondaiLogic.h"
 
+#include <QFileInfo>
+
 #include "core/ErrorReport.h"
 #include "core/Numeric.h"
 #include "core/Random.h"
 #include "core/Ui.h"
 #include "platform/ApiMod.h"
 #include "quiz/Score.h"
-
-#include <QFileInfo>
 
 namespace zelq {
 namespace {
@@ -23,9 +23,9 @@ const QString kUnload = QStringLiteral("frmMondai.Form_Unload");
 const QString kChooseAnswer = QStringLiteral("答えを選択してください。");
 const QString kPickError = QStringLiteral("エラー : frmMondai.NextRecSet");
 const QString kHelpPage = QStringLiteral("menu2.htm");
-const std::array<QString, kChoices> kDigits = {
-    QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４"),
-    QStringLiteral("５")};
+const std::array<QString, kChoices> kDigits = {QStringLiteral("１"), QStringLiteral("２"),
+                                               QStringLiteral("３"), QStringLiteral("４"),
+                                               QStringLiteral("５")};
 
 constexpr char kNeutralPicture[] = "e.jpg";
 constexpr char kRightPicture[] = "e3.jpg";
@@ -96,7 +96,8 @@ void MondaiLogic::frmShow() {
   view_.caption = AppTitle;
   // The first picture is loaded without looking first: a missing one is reported.
   view_.imgHantei = s_.JpgPath + QLatin1String(kNeutralPicture);
-  if (!IsFile(view_.imgHantei)) ReportError(sv_.ui, {kErrFileNotFound, QStringLiteral("File not found")}, kFrmShow);
+  if (!IsFile(view_.imgHantei))
+    ReportError(sv_.ui, {kErrFileNotFound, QStringLiteral("File not found")}, kFrmShow);
   SlotNo = 0;
   RecPos = 1;
   const bool genreDrill = s_.JanruMode == DrillMode::ByGenre && s_.SeqMode == ReviewMode::Off;
@@ -142,7 +143,8 @@ void MondaiLogic::NextMondai() {
   view_.txtKaito.clear();
   ZuhanSet(slot);
   ViewIdx = static_cast<int16_t>(slot);
-  if (const QString neutral = Picture(kNeutralPicture); !neutral.isEmpty()) view_.imgHantei = neutral;
+  if (const QString neutral = Picture(kNeutralPicture); !neutral.isEmpty())
+    view_.imgHantei = neutral;
   ShowSelection(kNoChoice);
   SetState(DrillState::Waiting);
   if (read) view_.lblLSeiseki = PastResults(question.history);
@@ -150,8 +152,8 @@ void MondaiLogic::NextMondai() {
 
 void MondaiLogic::ShowSelection(int16_t sel) {
   for (int i = 0; i < kChoices; ++i) {
-    view_.cmdSelect[i] = i + 1 == sel ? QStringLiteral("【") + kDigits[i] + QStringLiteral("】")
-                                      : kDigits[i];
+    view_.cmdSelect[i] =
+        i + 1 == sel ? QStringLiteral("【") + kDigits[i] + QStringLiteral("】") : kDigits[i];
   }
 }
 
@@ -317,7 +319,8 @@ void MondaiLogic::cmdResult_Click(int idx) {
   ZuhanSet(idx);
   ViewIdx = static_cast<int16_t>(idx);
   view_.lblLSeiseki.clear();
-  if (const QString neutral = Picture(kNeutralPicture); !neutral.isEmpty()) view_.imgHantei = neutral;
+  if (const QString neutral = Picture(kNeutralPicture); !neutral.isEmpty())
+    view_.imgHantei = neutral;
   ShowSelection(SelNo[idx]);
 }
 

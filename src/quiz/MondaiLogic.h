@@ -2,6 +2,13 @@
 // The quiz screen's drill: blocks of ten slots, choosing the next record,
 // presenting, answering, judging and reviewing, without widgets.
 
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include "core/AppState.h"
 #include "core/Keys.h"
 #include "core/Placement.h"
@@ -9,18 +16,10 @@
 #include "core/Services.h"
 #include "store/QuestionSet.h"
 
-#include <QString>
-
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <utility>
-
 namespace zelq {
 
-inline constexpr int kSlots = 10;
-inline constexpr int kChoices = 5;
+inline constexpr int kSlots = 10;   // questions in a block: slots 1..10
+inline constexpr int kChoices = 5;  // answers of a question: 1..5
 
 // Where a drill stands; the judge button acts on it and shows its caption.
 enum class DrillState {
@@ -31,6 +30,7 @@ enum class DrillState {
   Over,        // the drill is over: "戻る" closes the screen
 };
 
+// The judge button's (cmdHantei's) captions: judge, next question, next block, back.
 inline const QString kHanteiJudge = QStringLiteral("判定");
 inline const QString kHanteiNext = QStringLiteral("次問へ");
 inline const QString kHanteiNextBlock = QStringLiteral("次へ");
@@ -60,21 +60,22 @@ using PictureCheck = std::function<bool(const QString& path)>;
 // What the quiz screen shows; the widget copies it onto its controls.
 struct MondaiView {
   QString caption;
-  QString txtMondai;
-  QString txtKaito;
-  QString imgHantei;  // picture file shown in imgHantei; "" = none loaded yet
-  QString imgMondai;  // figure thumbnail file; "" = empty
-  bool zuhanOpen = false;  // false: the enlarged figure, if open, is closed
-  std::array<QString, kChoices> cmdSelect;
-  QString cmdHantei;  // HanteiCaption of the drill's state
-  QString lblLSeiseki;
-  QString lblKeika;
-  std::array<QString, kSlots> cmdResult;
+  QString txtMondai;                        // the question and its five answers
+  QString txtKaito;                         // the explanation, "" until judged
+  QString imgHantei;                        // picture file shown in imgHantei; "" = none loaded yet
+  QString imgMondai;                        // figure thumbnail file; "" = empty
+  bool zuhanOpen = false;                   // false: the enlarged figure, if open, is closed
+  std::array<QString, kChoices> cmdSelect;  // answer captions "１".."５", the chosen in 【】
+  QString cmdHantei;                        // HanteiCaption of the drill's state
+  QString lblLSeiseki;                      // past results of the question: "right / judged"
+  QString lblKeika;                         // progress of the drill: "right / judged"
+  std::array<QString, kSlots> cmdResult;    // each slot's mark, ○ or ×; "" = not judged
 };
 
 // What the widget does after a handler.
 enum class MondaiAfter { Stay, Close };
 
+// The quiz screen's state and handlers; frmMondai shows its view.
 class MondaiLogic {
  public:
   MondaiLogic(AppState& s, Services& sv, ScreenNav& nav);
@@ -85,16 +86,22 @@ class MondaiLogic {
 
   // Sets up a new drill over s.Rst (open, on its first or chosen record).
   void frmShow();
+  // Presents the question under the cursor in slot SlotNo; it waits for its answer.
   void NextMondai();
   // Moves s.Rst to the next question's record; true when the set ran out.
   bool NextRecSet();
 
+  // Chooses answer `index` + 1 for the question waiting in slot SlotNo.
   void cmdSelect_Click(int index);
-  // `pos`: the window's top-left corner, stored before the judgement message.
+  // The judge button acts on the drill's state: judges, presents the next question,
+  // starts the next block or closes. `pos`: the window's top-left corner, stored
+  // before the judgement message.
   MondaiAfter cmdHantei_Click(TwipPos pos);
+  // Shift+Ctrl+K while a question waits: the gist of its explanation in a notice.
   void cmdHantei_KeyDown(int keyCode, int shift);
+  // Shows judged slot `idx` (0-based) again: question, explanation, figure, choice.
   void cmdResult_Click(int idx);
-  void cmdHelp_Click();
+  void cmdHelp_Click();  // the quiz screen's help page
   // `pos`: the window's top-left corner. The figure of the slot on display
   // to open, if it has one that can be shown.
   std::optional<FigureWindow> imgMondai_Click(TwipPos pos);
@@ -103,20 +110,23 @@ class MondaiLogic {
   // Runs however the window closes: stores its position, closes the figure.
   void Form_Unload(TwipPos pos);
 
+  // The answer check: true when `sel` is the current question's answer or its
+  // second answer, or when the question records no answer at all.
   bool Kotaeawase(int16_t sel);
 
-  // The drill's state, readable for tests and the figure window.
-  int16_t SlotNo = 0;
-  std::array<int16_t, kSlots> SelNo{};
-  std::array<QString, kSlots> MondaiText;
-  std::array<QString, kSlots> ZuhanFile;
-  std::array<QString, kSlots> KaisetsuText;
-  int16_t SeikaiCnt = 0;
-  int16_t SeikaiSum = 0;
-  int16_t BlockNo = 0;
-  int16_t RestCnt = 0;
-  int16_t RecPos = 0;
-  int16_t ViewIdx = 0;
+  // The drill's state, readable for tests and the figure window. Slot arrays
+  // are indexed 0..9 for slots 1..10.
+  int16_t SlotNo = 0;                        // slot 1..10 of the question asked now or next
+  std::array<int16_t, kSlots> SelNo{};       // each slot's chosen answer 1..5, -1 = none
+  std::array<QString, kSlots> MondaiText;    // each slot's question text
+  std::array<QString, kSlots> ZuhanFile;     // each slot's figure file name, "" = none
+  std::array<QString, kSlots> KaisetsuText;  // each slot's explanation
+  int16_t SeikaiCnt = 0;                     // right answers in the current block
+  int16_t SeikaiSum = 0;                     // right answers in the blocks before it
+  int16_t BlockNo = 0;                       // the current block, from 1
+  int16_t RestCnt = 0;                       // questions of the set not yet presented
+  int16_t RecPos = 0;                        // where the random pick stands in s.Rst, from 1
+  int16_t ViewIdx = 0;                       // slot 0..9 on display
 
  private:
   void BlockLayout(int16_t r);

@@ -1,12 +1,11 @@
 // The quiz screen's figures: the thumbnail of the slot on display and the
 // enlarged figure that a click on it opens.
 
-#include "quiz/MondaiLogic.h"
-
 #include <QFileInfo>
 
 #include "core/ErrorReport.h"
 #include "quiz/FigureName.h"
+#include "quiz/MondaiLogic.h"
 
 namespace zelq {
 

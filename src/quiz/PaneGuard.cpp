@@ -44,7 +44,7 @@ QPlainTextEdit* PaneOf(QObject* watched) {
 
 void PaneGuard::SubClass(QPlainTextEdit* txtMondai, QPlainTextEdit* txtKaito) {
   for (QPlainTextEdit* pane : {txtMondai, txtKaito}) {
-    pane->installEventFilter(this);  // keys and the menu key
+    pane->installEventFilter(this);              // keys and the menu key
     pane->viewport()->installEventFilter(this);  // the mouse
   }
 }

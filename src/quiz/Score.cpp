@@ -1,8 +1,8 @@
 #include "quiz/Score.h"
 
-#include "core/Numeric.h"
-
 #include <algorithm>
+
+#include "core/Numeric.h"
 
 namespace zelq {
 namespace {

@@ -2,19 +2,19 @@
 // Results of a drill: the scope label of a block, the history over time,
 // the per-genre marks and a question's past results.
 
-#include "core/AppState.h"
-#include "store/QuestionSet.h"
-
 #include <QString>
-
 #include <array>
 #include <cstdint>
+
+#include "core/AppState.h"
+#include "store/QuestionSet.h"
 
 namespace zelq {
 
 // The 41 scope labels, three characters each.
 inline const QString kScopeTable = QStringLiteral(
-    "P 1P 2P 3O 1O 2O 3O 4O 5K 1K 2K 3K 4K 5*  P  O  K  P KO K+  9 P0 P1 P2 P3 P4 P5 P9 O0 O1 O2 O3 "
+    "P 1P 2P 3O 1O 2O 3O 4O 5K 1K 2K 3K 4K 5*  P  O  K  P KO K+  9 P0 P1 P2 P3 P4 P5 P9 O0 O1 O2 "
+    "O3 "
     "O4 O5 O9 K0 K1 K2 K3 K4 K5 K");
 
 // The scope label of the options in force.

@@ -1,12 +1,12 @@
 #include "quiz/ShiteiLogic.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include "core/ErrorReport.h"
 #include "core/Numeric.h"
 #include "store/QuestionSet.h"
 #include "store/dbMod.h"
-
-#include <QLocale>
-#include <QRegularExpression>
 
 namespace zelq {
 namespace {

@@ -10,6 +10,7 @@ class QLabel;
 
 namespace zelq {
 
+// The judgement message window; MessageLogic chooses its picture.
 class frmMessage : public QDialog {
   Q_OBJECT
 

@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace zelq {
 
+// The quiz screen's window over MondaiLogic.
 class frmMondai : public QWidget {
   Q_OBJECT
 

@@ -63,8 +63,8 @@ void frmShitei::CreateControls() {
 
 void frmShitei::frmShow(AppState& s, Services& sv) {
   frmShitei form(s, sv.ui, QApplication::activeWindow());
-  if (const auto at = DialogPixels(s, kDialogOffset, kDialogOffset, sv.ui,
-                                   QStringLiteral("frmShitei.frmShow")))
+  if (const auto at =
+          DialogPixels(s, kDialogOffset, kDialogOffset, sv.ui, QStringLiteral("frmShitei.frmShow")))
     form.move(*at);
   form.exec();
 }

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace zelq {
 
+// The start-number dialog's window over ShiteiLogic.
 class frmShitei : public QDialog {
   Q_OBJECT
 

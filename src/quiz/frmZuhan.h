@@ -8,8 +8,9 @@ class QLabel;
 
 namespace zelq {
 
-inline const QString kZuhanCaption = QStringLiteral("図");
+inline const QString kZuhanCaption = QStringLiteral("図");  // the window's caption, "figure"
 
+// The enlarged-figure window, one per owner.
 class frmZuhan : public QWidget {
   Q_OBJECT
 

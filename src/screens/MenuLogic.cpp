@@ -10,8 +10,8 @@ namespace {
 
 const QString kSource = QStringLiteral("frmMenu");
 const QString kVolumeLabel = QStringLiteral("ZELQ_EXAM");
-const QString kNoVolumeText =
-    QStringLiteral("正しいＣＤ－ＲＯＭをいれるか、\r\nオプションで図版なし出題を選択してください。");
+const QString kNoVolumeText = QStringLiteral(
+    "正しいＣＤ－ＲＯＭをいれるか、\r\nオプションで図版なし出題を選択してください。");
 const QString kNoQuestionsText =
     QStringLiteral("出題する問題がありません。\r\nオプションで選択してください。");
 
@@ -23,8 +23,8 @@ void MenuLogic::frmShow() {
   view_.caption = AppTitle;
   s_.SeqMode = ReviewMode::Off;
   MakeRst(s_, sv_.ui);
-  view_.rstCountVisible = s_.JanruMode == DrillMode::ByGenre &&
-                          s_.MSyuMode == AnsweredFilter::LeaveOutCorrect;
+  view_.rstCountVisible =
+      s_.JanruMode == DrillMode::ByGenre && s_.MSyuMode == AnsweredFilter::LeaveOutCorrect;
   view_.rstCount = QString::number(s_.RstCount) + QStringLiteral("問");
 }
 
@@ -35,7 +35,8 @@ bool MenuLogic::FigureVolumeStep() {
     sv_.ui.Notice(kNoVolumeText);
     return false;
   }
-  s_.ZuhanPath = s_.CdDrive + (s_.CdDrive.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
+  s_.ZuhanPath = s_.CdDrive +
+                 (s_.CdDrive.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
                  QStringLiteral("Zuhan/");
   return true;
 }
@@ -62,10 +63,18 @@ std::optional<Screen> MenuLogic::cmdMondai_KeyDown(int keyCode, int shift, TwipP
   return HandOver(Screen::SequentialReview, pos, "cmdMondai_KeyDown");
 }
 
-std::optional<Screen> MenuLogic::cmdJikeiCH_Click(TwipPos pos) { return HandOver(Screen::JikeiChart, pos, "cmdJikeiCH_Click"); }
-std::optional<Screen> MenuLogic::cmdJanruCH_Click(TwipPos pos) { return HandOver(Screen::JanruChart, pos, "cmdJanruCH_Click"); }
-std::optional<Screen> MenuLogic::cmdOption_Click(TwipPos pos) { return HandOver(Screen::Options, pos, "cmdOption_Click"); }
-std::optional<Screen> MenuLogic::cmdVersion_Click(TwipPos pos) { return HandOver(Screen::Version, pos, "cmdVersion_Click"); }
+std::optional<Screen> MenuLogic::cmdJikeiCH_Click(TwipPos pos) {
+  return HandOver(Screen::JikeiChart, pos, "cmdJikeiCH_Click");
+}
+std::optional<Screen> MenuLogic::cmdJanruCH_Click(TwipPos pos) {
+  return HandOver(Screen::JanruChart, pos, "cmdJanruCH_Click");
+}
+std::optional<Screen> MenuLogic::cmdOption_Click(TwipPos pos) {
+  return HandOver(Screen::Options, pos, "cmdOption_Click");
+}
+std::optional<Screen> MenuLogic::cmdVersion_Click(TwipPos pos) {
+  return HandOver(Screen::Version, pos, "cmdVersion_Click");
+}
 
 void MenuLogic::cmdHelp_Click() { sv_.api.Helpfile(s_.HtmlPath + QStringLiteral("index.htm")); }
 

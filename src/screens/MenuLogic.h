@@ -1,22 +1,22 @@
 #pragma once
 // The start screen's state and handlers, without widgets.
 
+#include <QString>
+#include <optional>
+
 #include "core/AppState.h"
 #include "core/Keys.h"
 #include "core/Placement.h"
 #include "core/ScreenNav.h"
 #include "core/Services.h"
 
-#include <QString>
-
-#include <optional>
-
 namespace zelq {
 
+// What the start screen shows; the widget copies it onto its controls.
 struct MenuView {
   QString caption;
-  QString rstCount;  // "152問"
-  bool rstCountVisible = false;
+  QString rstCount;              // lblRstcnt: questions in the set, "152問"
+  bool rstCountVisible = false;  // shown in genre mode when right ones are left out
 };
 
 inline constexpr int kReviewChordKey = 'R';
@@ -32,10 +32,12 @@ class MenuLogic {
 
   // Each returns the window to open next, if any; the position is the
   // window's top-left corner, stored before handing over.
+  // "問題スタート": the quiz, once the figure volume is found and the set has questions.
   std::optional<Screen> cmdMondai_Click(TwipPos pos);
+  // Shift+Ctrl+R on "問題スタート": the sequential review of the whole table.
   std::optional<Screen> cmdMondai_KeyDown(int keyCode, int shift, TwipPos pos);
-  std::optional<Screen> cmdJikeiCH_Click(TwipPos pos);
-  std::optional<Screen> cmdJanruCH_Click(TwipPos pos);
+  std::optional<Screen> cmdJikeiCH_Click(TwipPos pos);  // the results chart over time
+  std::optional<Screen> cmdJanruCH_Click(TwipPos pos);  // the results chart by genre
   std::optional<Screen> cmdOption_Click(TwipPos pos);
   std::optional<Screen> cmdVersion_Click(TwipPos pos);
   void cmdHelp_Click();

@@ -48,7 +48,8 @@ void OptionLogic::optJanru_Click(int index) {
   view_.nenjiEnabled = index == 1;
 }
 
-void OptionLogic::chkJSyu_Click(int index, bool ticked) { view_.jSyu.at(index) = ticked ? GenreFlag::Chosen : GenreFlag::Off;
+void OptionLogic::chkJSyu_Click(int index, bool ticked) {
+  view_.jSyu.at(index) = ticked ? GenreFlag::Chosen : GenreFlag::Off;
 }
 void OptionLogic::optMSyu_Click(int index) { view_.mSyu = index; }
 void OptionLogic::optNenji_Click(int index) { view_.nenji = index; }
@@ -59,7 +60,9 @@ void OptionLogic::cmdOK_Click() {
   s_.JanruMode = view_.janru == 0 ? DrillMode::ByGenre : DrillMode::ByExamination;
   s_.JSyuFlag = view_.jSyu;
   s_.MSyuMode = view_.mSyu == 0 ? AnsweredFilter::AskAll : AnsweredFilter::LeaveOutCorrect;
-  s_.NenjiSyu = view_.nenji == 0 ? ExamPart::Pt : view_.nenji == 1 ? ExamPart::Ot : ExamPart::Common;
+  s_.NenjiSyu = view_.nenji == 0   ? ExamPart::Pt
+                : view_.nenji == 1 ? ExamPart::Ot
+                                   : ExamPart::Common;
   // The text field is editable: only a text equal to a list item counts.
   const auto& items = NenjiItems();
   const auto found = std::find(items.begin(), items.end(), view_.nenjiText);

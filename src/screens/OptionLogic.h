@@ -20,14 +20,14 @@ const std::array<QString, kNenjiItems>& NenjiItems();
 
 // What the controls show. An option index of -1 selects none of its group.
 struct OptionView {
-  int janru = -1;                           // optJanru
-  std::array<GenreFlag, kGenreCount> jSyu{};  // chkJSyu
-  int mSyu = -1;                            // optMSyu
-  int nenji = -1;                           // optNenji
-  QString nenjiText;                        // cmbNenji's text field
-  int zuhan = -1;                           // optZuhan
-  bool janruEnabled = true;                 // chkJSyu(0..12), optMSyu(0..1)
-  bool nenjiEnabled = true;                 // optNenji(0..2), cmbNenji
+  int janru = -1;                             // optJanru: 0 genre mode, 1 examination mode
+  std::array<GenreFlag, kGenreCount> jSyu{};  // chkJSyu: the genres ticked
+  int mSyu = -1;                              // optMSyu: 0 all questions, 1 not the right ones
+  int nenji = -1;                             // optNenji: 0 PT, 1 OT, 2 common
+  QString nenjiText;                          // cmbNenji's text field: the examination
+  int zuhan = -1;                             // optZuhan: 0 with figures, 1 without
+  bool janruEnabled = true;                   // genre mode's chkJSyu(0..12), optMSyu(0..1)
+  bool nenjiEnabled = true;                   // examination mode's optNenji(0..2), cmbNenji
 
   bool operator==(const OptionView&) const = default;
 };

@@ -1,7 +1,7 @@
 #include "screens/VersionLogic.h"
 
-#include "core/Ui.h"
 #include "core/Placement.h"
+#include "core/Ui.h"
 
 namespace zelq {
 

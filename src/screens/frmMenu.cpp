@@ -1,12 +1,12 @@
 #include "screens/frmMenu.h"
 
-#include "core/Numeric.h"
-#include "widgets/WindowKit.h"
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include "core/Numeric.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq {
 
@@ -17,12 +17,14 @@ frmMenu::frmMenu(AppState& s, Services& sv, ScreenNav& nav) : logic_(s, sv, nav)
 }
 
 void frmMenu::CreateControls() {
-  Image1 = AddPicture(this, "Image1", QStringLiteral(":/pictures/title.png"), {240, 180, 8250, 7800});
+  Image1 =
+      AddPicture(this, "Image1", QStringLiteral(":/pictures/title.png"), {240, 180, 8250, 7800});
   cmdMondai = AddButton("cmdMondai", QStringLiteral("問題スタート"), 360);
   cmdJikeiCH = AddButton("cmdJikeiCH", QStringLiteral("時系列成績グラフ"), 1200);
   cmdJanruCH = AddButton("cmdJanruCH", QStringLiteral("ジャンル別成績グラフ"), 2040);
   cmdOption = AddButton("cmdOption", QStringLiteral("オプション"), 2880);
-  Image2 = AddPicture(this, "Image2", QStringLiteral(":/pictures/board.png"), {8790, 3570, 2400, 2250});
+  Image2 =
+      AddPicture(this, "Image2", QStringLiteral(":/pictures/board.png"), {8790, 3570, 2400, 2250});
   lblRstcnt = AddLabel(this, "lblRstcnt", {9120, 4320, 1335, 375});
   lblRstcnt->setAlignment(Qt::AlignCenter);
   lblRstcnt->setStyleSheet(QStringLiteral("background: white; color: rgb(0, 0, 128);"));
@@ -33,11 +35,16 @@ void frmMenu::CreateControls() {
 
   // Creation order is the tab order: cmdMondai first takes the focus.
   cmdMondai->installEventFilter(this);
-  connect(cmdMondai, &QPushButton::clicked, this, [this] { Go(logic_.cmdMondai_Click(Position())); });
-  connect(cmdJikeiCH, &QPushButton::clicked, this, [this] { Go(logic_.cmdJikeiCH_Click(Position())); });
-  connect(cmdJanruCH, &QPushButton::clicked, this, [this] { Go(logic_.cmdJanruCH_Click(Position())); });
-  connect(cmdOption, &QPushButton::clicked, this, [this] { Go(logic_.cmdOption_Click(Position())); });
-  connect(cmdVersion, &QPushButton::clicked, this, [this] { Go(logic_.cmdVersion_Click(Position())); });
+  connect(cmdMondai, &QPushButton::clicked, this,
+          [this] { Go(logic_.cmdMondai_Click(Position())); });
+  connect(cmdJikeiCH, &QPushButton::clicked, this,
+          [this] { Go(logic_.cmdJikeiCH_Click(Position())); });
+  connect(cmdJanruCH, &QPushButton::clicked, this,
+          [this] { Go(logic_.cmdJanruCH_Click(Position())); });
+  connect(cmdOption, &QPushButton::clicked, this,
+          [this] { Go(logic_.cmdOption_Click(Position())); });
+  connect(cmdVersion, &QPushButton::clicked, this,
+          [this] { Go(logic_.cmdVersion_Click(Position())); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { logic_.cmdHelp_Click(); });
   connect(cmdEnd, &QPushButton::clicked, this, [this] {
     logic_.cmdEnd_Click();
@@ -86,7 +93,8 @@ void frmMenu::closeEvent(QCloseEvent* event) {
 bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched == cmdMondai && event->type() == QEvent::KeyPress)
     Go(logic_.cmdMondai_KeyDown(static_cast<QKeyEvent*>(event)->key(),
-                                ShiftBits(static_cast<QKeyEvent*>(event)->modifiers()), Position()));
+                                ShiftBits(static_cast<QKeyEvent*>(event)->modifiers()),
+                                Position()));
   return QWidget::eventFilter(watched, event);
 }
 

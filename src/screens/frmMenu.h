@@ -1,17 +1,17 @@
 #pragma once
 // The start screen: the hub from which drills, options, charts and help open.
 
-#include "screens/MenuLogic.h"
-
 #include <QWidget>
-
 #include <optional>
+
+#include "screens/MenuLogic.h"
 
 class QLabel;
 class QPushButton;
 
 namespace zelq {
 
+// The start screen's window over MenuLogic.
 class frmMenu : public QWidget {
   Q_OBJECT
 

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "widgets/WindowKit.h"
 #include "store/GenreCode.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq {
 

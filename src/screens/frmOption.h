@@ -17,6 +17,7 @@ class QRadioButton;
 
 namespace zelq {
 
+// The options screen's window over OptionLogic.
 class frmOption : public QWidget {
   Q_OBJECT
 

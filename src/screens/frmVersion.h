@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace zelq {
 
+// The version dialog's window; VersionShow gives its texts and place.
 class frmVersion : public QDialog {
   Q_OBJECT
 

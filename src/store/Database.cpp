@@ -14,9 +14,13 @@ AppError NoCurrentRecord() { return {kErrNoCurrentRecord, QStringLiteral("No cur
 AppError NotEditing() {
   return {kErrNotEditing, QStringLiteral("Update or CancelUpdate without AddNew or Edit.")};
 }
-AppError ItemNotFound() { return {kErrItemNotFound, QStringLiteral("Item not found in this collection.")}; }
+AppError ItemNotFound() {
+  return {kErrItemNotFound, QStringLiteral("Item not found in this collection.")};
+}
 AppError RecordDeleted() { return {kErrRecordDeleted, QStringLiteral("Record is deleted.")}; }
-AppError ObjectInvalid() { return {kErrObjectInvalid, QStringLiteral("Object invalid or no longer set.")}; }
+AppError ObjectInvalid() {
+  return {kErrObjectInvalid, QStringLiteral("Object invalid or no longer set.")};
+}
 
 // Every row is read back through this statement, so the cursor always shows
 // what the file holds now.
@@ -58,7 +62,7 @@ Database::Database(sqlite3* db) : db_(db) {}
 Database::~Database() { Close(); }
 
 std::shared_ptr<Database> Database::OpenKeyed(const QString& path, const QString& password,
-                                               int flags) {
+                                              int flags) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
   std::shared_ptr<Database> db(new Database(raw));  // closes the handle if a step throws

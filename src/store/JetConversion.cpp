@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 #include <cerrno>
 
@@ -43,7 +42,8 @@ void RemoveLeftovers(const QString& path) {
 
 // An empty file with a fresh name beside `path`.
 QString CreateTemporary(const QString& path) {
-  QByteArray name = Native(QFileInfo(path).absoluteDir().filePath(TemporaryPrefix(path))) + "XXXXXX";
+  QByteArray name =
+      Native(QFileInfo(path).absoluteDir().filePath(TemporaryPrefix(path))) + "XXXXXX";
   const int fd = mkstemp(name.data());
   if (fd < 0) ThrowErrno(QFileInfo(path).absolutePath());
   close(fd);
@@ -51,7 +51,8 @@ QString CreateTemporary(const QString& path) {
 }
 
 bool SameFile(const QString& a, const QString& b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   return stat(Native(a).constData(), &sa) == 0 && stat(Native(b).constData(), &sb) == 0 &&
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
@@ -127,8 +128,8 @@ void RemoveDatabaseFiles(const QString& path) {
 QString KeptJetName(const QString& path, int attempt) {
   const QFileInfo info(path);
   const QString tail = attempt == 1 ? QString() : QStringLiteral("-%1").arg(attempt);
-  return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".jet") + tail +
-                                     '.' + info.suffix());
+  return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".jet") + tail + '.' +
+                                     info.suffix());
 }
 
 int WriteVerifiedDatabase(const QString& out, const QString& password,
@@ -138,7 +139,8 @@ int WriteVerifiedDatabase(const QString& out, const QString& password,
     CreateQuestionDatabase(out, password, rows, onRows);
     const std::vector<qint64> stored = StoredKeys(out, password);
     if (stored != SortedKeys(rows)) {
-      throw AppError{kErrNotADatabase, QStringLiteral("The converted questions do not match the original.")};
+      throw AppError{kErrNotADatabase,
+                     QStringLiteral("The converted questions do not match the original.")};
     }
     return static_cast<int>(stored.size());
   } catch (...) {

@@ -2,9 +2,9 @@
 // The one-time conversion of a question file in the Jet (Access) format into
 // this program's own database, in place.
 
-#include "store/JetReader.h"
-
 #include <QString>
+
+#include "store/JetReader.h"
 
 namespace zelq {
 

@@ -1,12 +1,10 @@
 #include "store/JetReader.h"
 
 #include <mdbtools.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -23,11 +21,12 @@ AppError Unreadable(const QString& why) {
   return {kErrNotADatabase, QStringLiteral("Cannot open the question file: ") + why};
 }
 AppError BadType(const QString& name) {
-  return {kErrBadFieldType, QStringLiteral("Invalid field data type: column [%1] of tblMain.").arg(name)};
+  return {kErrBadFieldType,
+          QStringLiteral("Invalid field data type: column [%1] of tblMain.").arg(name)};
 }
 AppError NullKey() {
   return {kErrNullKey, QStringLiteral("Index or primary key cannot contain a Null value: a row of "
-                               "tblMain has no [NO].")};
+                                      "tblMain has no [NO].")};
 }
 
 constexpr int kSignatureSize = 0x15;
@@ -200,8 +199,8 @@ QVariant FixedValue(MdbHandle* mdb, const MdbColumn* column) {
       return mdb_get_double(at, 0);
     default: {
       // Currency, decimal and date values as the library writes them.
-      char* text = mdb_col_to_string(mdb, mdb->pg_buf, column->cur_value_start,
-                                     column->col_type, column->cur_value_len);
+      char* text = mdb_col_to_string(mdb, mdb->pg_buf, column->cur_value_start, column->col_type,
+                                     column->cur_value_len);
       const QString value = QString::fromUtf8(text);
       g_free(text);
       return value;
@@ -293,9 +292,10 @@ QVariant KeyOf(const QVariant& no) {
   bool whole = false;
   const double value = no.toDouble(&whole);
   if (!whole || value != static_cast<double>(static_cast<qlonglong>(value))) {
-    throw AppError{kErrNullKey, QStringLiteral("A row of tblMain has the question number '%1', which "
-                                        "is not a whole number.")
-                             .arg(no.toString())};
+    throw AppError{kErrNullKey,
+                   QStringLiteral("A row of tblMain has the question number '%1', which "
+                                  "is not a whole number.")
+                       .arg(no.toString())};
   }
   return static_cast<qlonglong>(value);
 }
@@ -343,7 +343,8 @@ std::vector<QuestionValues> ReadJetQuestions(const QString& path, const RowProgr
   }
   // The library stops quietly at a page it cannot read; the row count kept
   // in the table's definition tells.
-  if (rows.size() != table->num_rows) throw Unreadable(QStringLiteral("the table tblMain is damaged."));
+  if (rows.size() != table->num_rows)
+    throw Unreadable(QStringLiteral("the table tblMain is damaged."));
   return rows;
 }
 

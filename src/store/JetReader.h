@@ -3,12 +3,11 @@
 // through the mdbtools library. The program converts such a file once into
 // its own format (JetConversion.h); nothing else reads Jet.
 
-#include "store/QuestionTable.h"
-
 #include <QString>
-
 #include <functional>
 #include <vector>
+
+#include "store/QuestionTable.h"
 
 namespace zelq {
 
@@ -27,7 +26,6 @@ using RowProgress = std::function<void(int done, int total)>;
 // included) as Unicode; numbers keep their values; Null stays Null (the
 // library reads an empty text as Null). A damaged or cut-off file, a missing
 // table or column, or a row without a question number throws AppError.
-std::vector<QuestionValues> ReadJetQuestions(const QString& path,
-                                             const RowProgress& progress = {});
+std::vector<QuestionValues> ReadJetQuestions(const QString& path, const RowProgress& progress = {});
 
 }  // namespace zelq

@@ -3,14 +3,13 @@
 // one value, moving through the set, and recording one judged answer. The
 // table behind it is the store's business alone.
 
-#include "core/AppState.h"
-#include "core/Ui.h"
-
 #include <QString>
 #include <QVariant>
-
 #include <array>
 #include <cstdint>
+
+#include "core/AppState.h"
+#include "core/Ui.h"
 
 namespace zelq {
 

@@ -1,9 +1,9 @@
 #include "store/QuestionTable.h"
 
+#include <QStringList>
+
 #include "store/Database.h"
 #include "store/Sqlite.h"
-
-#include <QStringList>
 
 namespace zelq {
 
@@ -24,12 +24,12 @@ const char* const kCreateTableSql =
 
 const std::array<QString, kQuestionColumnCount>& QuestionColumnNames() {
   static const std::array<QString, kQuestionColumnCount> names = {
-      QStringLiteral("NO"),     QStringLiteral("ジャンル"), QStringLiteral("回"),
-      QStringLiteral("問題"),   QStringLiteral("JPG"),      QStringLiteral("解説"),
-      QStringLiteral("解答"),   QStringLiteral("解答2"),    QStringLiteral("履歴1"),
-      QStringLiteral("履歴2"),  QStringLiteral("履歴3"),    QStringLiteral("履歴4"),
-      QStringLiteral("履歴5"),  QStringLiteral("履歴6"),    QStringLiteral("履歴7"),
-      QStringLiteral("履歴8"),  QStringLiteral("履歴9"),    QStringLiteral("履歴10"),
+      QStringLiteral("NO"),    QStringLiteral("ジャンル"), QStringLiteral("回"),
+      QStringLiteral("問題"),  QStringLiteral("JPG"),      QStringLiteral("解説"),
+      QStringLiteral("解答"),  QStringLiteral("解答2"),    QStringLiteral("履歴1"),
+      QStringLiteral("履歴2"), QStringLiteral("履歴3"),    QStringLiteral("履歴4"),
+      QStringLiteral("履歴5"), QStringLiteral("履歴6"),    QStringLiteral("履歴7"),
+      QStringLiteral("履歴8"), QStringLiteral("履歴9"),    QStringLiteral("履歴10"),
       QStringLiteral("正解")};
   return names;
 }
@@ -68,8 +68,9 @@ AppError NoQuestionTable() {
 }
 
 AppError NoQuestionColumn(const QString& name) {
-  return {kErrItemNotFound, QStringLiteral("Item not found in this collection: tblMain has no column [%1].")
-                    .arg(name)};
+  return {
+      kErrItemNotFound,
+      QStringLiteral("Item not found in this collection: tblMain has no column [%1].").arg(name)};
 }
 
 void RequireQuestionTable(Database& database) {
@@ -112,9 +113,11 @@ QString ColumnDefinition(sqlite3_stmt* info) {
   QString definition = QLatin1Char('[') + name + QStringLiteral("] ") + text(2);
   if (sqlite3_column_int(info, 5) == 1) definition += QStringLiteral(" PRIMARY KEY");
   if (sqlite3_column_int(info, 3) != 0) definition += QStringLiteral(" NOT NULL");
-  if (sqlite3_column_type(info, 4) != SQLITE_NULL) definition += QStringLiteral(" DEFAULT ") + text(4);
+  if (sqlite3_column_type(info, 4) != SQLITE_NULL)
+    definition += QStringLiteral(" DEFAULT ") + text(4);
   for (const QString& column : kNoCase) {
-    if (name.compare(column, Qt::CaseInsensitive) == 0) definition += QStringLiteral(" COLLATE NOCASE");
+    if (name.compare(column, Qt::CaseInsensitive) == 0)
+      definition += QStringLiteral(" COLLATE NOCASE");
   }
   return definition;
 }
@@ -125,7 +128,8 @@ QString UpgradedTableSql(sqlite3* db) {
   int rc;
   while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) columns << ColumnDefinition(info.get());
   if (rc != SQLITE_DONE) throw sqlite::EngineError(db);
-  return QStringLiteral("CREATE TABLE tblMain_upgrade (%1)").arg(columns.join(QStringLiteral(", ")));
+  return QStringLiteral("CREATE TABLE tblMain_upgrade (%1)")
+      .arg(columns.join(QStringLiteral(", ")));
 }
 
 }  // namespace

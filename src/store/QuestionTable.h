@@ -4,12 +4,11 @@
 
 #include <QString>
 #include <QVariant>
-
-#include "core/ErrorReport.h"
-
 #include <array>
 #include <functional>
 #include <vector>
+
+#include "core/ErrorReport.h"
 
 namespace zelq {
 
@@ -27,7 +26,7 @@ inline constexpr int kAnswerColumn = 6;
 inline constexpr int kAnswer2Column = 7;
 inline constexpr int kHistoryColumnFirst = 8;
 inline constexpr int kHistorySlots = 10;
-inline constexpr int kSeikaiColumn = 18;
+inline constexpr int kSeikaiColumn = 18;  // [正解], "seikai": answered right once
 
 // The values of [正解]: answered right once, or not yet.
 inline const QString kSeikaiOn = QStringLiteral("ON");

@@ -46,7 +46,8 @@ std::optional<QString> GenreCondition(const AppState& s) {
     condition += (condition.isEmpty() ? kFirstGenre : kNextGenre) + GenreCodeOf(i) + kQuote;
   }
   if (condition.isEmpty()) return std::nullopt;
-  if (s.MSyuMode == AnsweredFilter::LeaveOutCorrect) condition = kUnansweredOpen + condition + kUnansweredClose;
+  if (s.MSyuMode == AnsweredFilter::LeaveOutCorrect)
+    condition = kUnansweredOpen + condition + kUnansweredClose;
   return condition;
 }
 

@@ -2,14 +2,13 @@
 // Database access of the program: opening and closing, the question set
 // chosen by the options, and the per-question answer marks.
 
-#include "core/AppState.h"
-#include "core/Ui.h"
-
 #include <QString>
 #include <QVariant>
-
 #include <cstdint>
 #include <optional>
+
+#include "core/AppState.h"
+#include "core/Ui.h"
 
 namespace zelq {
 
@@ -22,6 +21,7 @@ QString DatabasePassword();
 // True when the database is open in s.Db. A missing file returns false
 // quietly; a refusal by the engine is reported naming "dbMod.Open_DB".
 bool Open_DB(AppState& s, Ui& ui, const QString& path, const QString& password);
+// Closes s.Rst, if open, then s.Db; failures are reported naming "dbMod.Close_DB".
 void Close_DB(AppState& s, Ui& ui);
 
 // The SELECT statement for the current options, or nothing when the options
@@ -35,7 +35,8 @@ void MakeRst(AppState& s, Ui& ui);
 // Shifts the current row's answer history by one and writes `mark` newest.
 void RirekiSet(Recordset& rst, const QString& mark, Ui& ui);
 
-// Sets [正解] back to "OFF" in every row of the table.
+// Sets [正解] back to "OFF" in every row of the table, so every question is
+// asked again; the answer history stays. The options screen's cmdClearChk.
 void RirekiClear(AppState& s, Ui& ui);
 
 // Moves s.Rst forward to the question numbered `no` (or past its last row).

@@ -1,11 +1,10 @@
 #pragma once
 // The real Ui: message boxes.
 
-#include "core/Ui.h"
-
 #include <QProgressDialog>
-
 #include <memory>
+
+#include "core/Ui.h"
 
 namespace zelq {
 

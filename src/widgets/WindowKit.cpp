@@ -1,8 +1,5 @@
 #include "widgets/WindowKit.h"
 
-#include "core/Numeric.h"
-#include "core/Keys.h"
-
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,6 +8,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+
+#include "core/Keys.h"
+#include "core/Numeric.h"
 
 namespace zelq {
 
@@ -34,7 +34,9 @@ void SetUpMainScreen(QWidget* w, const QColor& background) {
   SetBackground(w, background);
 }
 
-void Place(QWidget* w, TwipRect r) { w->setGeometry(Tw(r.left), Tw(r.top), Tw(r.width), Tw(r.height)); }
+void Place(QWidget* w, TwipRect r) {
+  w->setGeometry(Tw(r.left), Tw(r.top), Tw(r.width), Tw(r.height));
+}
 
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, TwipRect r) {
   auto* b = new QPushButton(caption, parent);

@@ -1,20 +1,22 @@
-#include "app/InstanceLock.h"
 #include "app/MainMod.h"
-#include "store/dbMod.h"
-#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 
-#include <gtest/gtest.h>
+#include "app/InstanceLock.h"
+#include "store/dbMod.h"
+#include "support/ProgramFolder.h"
 
 namespace zelq::test {
 namespace {
 
 const QByteArray kOldSettings = "1\r\nold file\r\n";
-const QString kDbFailed = QStringLiteral("国家試験問題 Error - MainMod.Main|Error : DBオープンに失敗しました");
+const QString kDbFailed =
+    QStringLiteral("国家試験問題 Error - MainMod.Main|Error : DBオープンに失敗しました");
 
 TEST(MainStartUp, SetsFoldersDefaultsAndOpensTheDatabase) {
   ProgramFolder pf;

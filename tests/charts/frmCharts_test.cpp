@@ -8,15 +8,15 @@
 #include <QtTest>
 #include <functional>
 
+#include "app/WindowNavigator.h"
 #include "charts/ChartWindows.h"
 #include "charts/frmJanruCH.h"
 #include "charts/frmJikeiCH.h"
 #include "pictures/ChartPictures.h"
-#include "widgets/WindowKit.h"
-#include "app/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "support/ProgramFolder.h"
 #include "support/Screenshot.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq::test {
 

@@ -2,6 +2,8 @@
 // at the size its picture box expects, and every help page the help buttons
 // open, well formed and linking only to files that are there.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +13,6 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -70,7 +69,7 @@ struct Page {
 };
 
 bool IsVoid(const QString& name) {
-  static const QSet<QString> kVoid{"area", "base", "br",    "col",   "embed", "hr",  "img",
+  static const QSet<QString> kVoid{"area",  "base", "br",   "col",    "embed", "hr", "img",
                                    "input", "link", "meta", "source", "track", "wbr"};
   return kVoid.contains(name);
 }
@@ -82,7 +81,8 @@ Page ReadPage(const QString& text) {
   static const QRegularExpression kAttribute(
       QStringLiteral(R"re(\G\s+([A-Za-z][-A-Za-z0-9_:.]*)(?:\s*=\s*"([^"<]*)")?)re"));
   static const QRegularExpression kName(QStringLiteral(R"(\G[A-Za-z][A-Za-z0-9]*)"));
-  static const QRegularExpression kEntity(QStringLiteral("^&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);"));
+  static const QRegularExpression kEntity(
+      QStringLiteral("^&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);"));
   Page page;
   QStringList open;
   int roots = 0;
@@ -125,17 +125,20 @@ Page ReadPage(const QString& text) {
     i = end + 1;
     if (tag.startsWith(u'!')) {
       if (tag.compare(QStringLiteral("!DOCTYPE html"), Qt::CaseInsensitive) != 0 || tagStart != 0)
-        page.problems << QStringLiteral("<%1> where only <!DOCTYPE html> may begin the page").arg(tag);
+        page.problems
+            << QStringLiteral("<%1> where only <!DOCTYPE html> may begin the page").arg(tag);
       continue;
     }
     if (tag.startsWith(u'/')) {
       const QString name = tag.mid(1).trimmed().toLower();
       if (open.isEmpty() || open.last() != name) {
-        page.problems << QStringLiteral("</%1> closes <%2>").arg(name, open.isEmpty() ? QString() : open.last());
+        page.problems << QStringLiteral("</%1> closes <%2>")
+                             .arg(name, open.isEmpty() ? QString() : open.last());
         continue;
       }
       open.removeLast();
-      if (name == u"title" && titleStart >= 0) page.title = text.mid(titleStart, tagStart - titleStart).trimmed();
+      if (name == u"title" && titleStart >= 0)
+        page.title = text.mid(titleStart, tagStart - titleStart).trimmed();
       continue;
     }
     const QRegularExpressionMatch nameMatch = kName.match(tag);
@@ -145,7 +148,8 @@ Page ReadPage(const QString& text) {
     }
     const QString name = nameMatch.captured().toLower();
     qsizetype at = nameMatch.capturedEnd();
-    for (QRegularExpressionMatch a = kAttribute.match(tag, at); a.hasMatch(); a = kAttribute.match(tag, at)) {
+    for (QRegularExpressionMatch a = kAttribute.match(tag, at); a.hasMatch();
+         a = kAttribute.match(tag, at)) {
       at = a.capturedEnd();
       const QString attribute = a.captured(1).toLower();
       if (attribute == u"href" || attribute == u"src") page.links << a.captured(2);
@@ -155,14 +159,18 @@ Page ReadPage(const QString& text) {
     QString rest = tag.mid(at).trimmed();
     const bool selfClosed = rest == u"/";
     if (selfClosed) rest.clear();
-    if (!rest.isEmpty()) page.problems << QStringLiteral("<%1>: cannot read \"%2\"").arg(name, rest);
-    if (open.isEmpty() && ++roots > 1) page.problems << QStringLiteral("<%1> after the root element").arg(name);
-    if (open.isEmpty() && name != u"html") page.problems << QStringLiteral("the root is <%1>").arg(name);
+    if (!rest.isEmpty())
+      page.problems << QStringLiteral("<%1>: cannot read \"%2\"").arg(name, rest);
+    if (open.isEmpty() && ++roots > 1)
+      page.problems << QStringLiteral("<%1> after the root element").arg(name);
+    if (open.isEmpty() && name != u"html")
+      page.problems << QStringLiteral("the root is <%1>").arg(name);
     if (IsVoid(name) || selfClosed) continue;
     open << name;
     if (name == u"title") titleStart = i;
   }
-  for (const QString& name : open) page.problems << QStringLiteral("<%1> is never closed").arg(name);
+  for (const QString& name : open)
+    page.problems << QStringLiteral("<%1> is never closed").arg(name);
   if (roots == 0) page.problems << QStringLiteral("no <html> element");
   return page;
 }
@@ -170,7 +178,8 @@ Page ReadPage(const QString& text) {
 TEST(HelpPageReader, FindsWhatIsWrong) {
   const QString good = QStringLiteral(
       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title> T </title></head>"
-      "<body id=\"top\"><p>a &amp; b<br/><a href=\"x.htm#top\">x</a><img src=\"y.jpg\"></p></body></html>");
+      "<body id=\"top\"><p>a &amp; b<br/><a href=\"x.htm#top\">x</a><img "
+      "src=\"y.jpg\"></p></body></html>");
   const Page page = ReadPage(good);
   EXPECT_TRUE(page.problems.isEmpty()) << S(page.problems.join(u'\n'));
   EXPECT_EQ(page.links, QStringList({"x.htm#top", "y.jpg"}));
@@ -178,7 +187,7 @@ TEST(HelpPageReader, FindsWhatIsWrong) {
   EXPECT_EQ(page.charset, u"utf-8");
   EXPECT_EQ(page.title, u"T");
 
-  for (const char* bad : {"<html><body><p><b>x</p></b></body></html>",  // crossed
+  for (const char* bad : {"<html><body><p><b>x</p></b></body></html>",   // crossed
                           "<html><body><ul><li>x</ul></body></html>",    // unclosed item
                           "<html><body><p>x</body></html>",              // unclosed paragraph
                           "<html><body></body></html><p></p>",           // two roots
@@ -239,11 +248,14 @@ TEST(HelpPages, LinkOnlyToFilesInTheProgramFolder) {
       // The help opens without a network: no other site, no absolute path.
       EXPECT_TRUE(url.isRelative() && !url.path().startsWith(u'/')) << S(name) << ": " << S(link);
       if (!url.isRelative()) continue;
-      const QString target = url.path().isEmpty() ? path : QFileInfo(path).dir().filePath(url.path());
+      const QString target =
+          url.path().isEmpty() ? path : QFileInfo(path).dir().filePath(url.path());
       const QString canonical = QFileInfo(target).canonicalFilePath();
-      EXPECT_TRUE(QFileInfo(target).isFile() && canonical.startsWith(root)) << S(name) << ": " << S(link);
+      EXPECT_TRUE(QFileInfo(target).isFile() && canonical.startsWith(root))
+          << S(name) << ": " << S(link);
       if (url.hasFragment() && QFileInfo(target).isFile()) {
-        EXPECT_TRUE(ReadPageFile(target).ids.contains(url.fragment())) << S(name) << ": " << S(link);
+        EXPECT_TRUE(ReadPageFile(target).ids.contains(url.fragment()))
+            << S(name) << ": " << S(link);
       }
     }
   }

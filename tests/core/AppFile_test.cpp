@@ -1,19 +1,18 @@
 #include "core/AppFile.h"
 
-#include "support/RecordingUi.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "support/RecordingUi.h"
 
 namespace zelq {
 namespace {
@@ -29,9 +28,7 @@ const QByteArray kRightBytes = "\x81\x9B";  // ○
 const QByteArray kWrongBytes = "\x81\x7E";  // ×
 
 // `field` twenty times, joined by commas.
-QByteArray Row(const QByteArray& field) {
-  return (field + ',').repeated(kResultSlots - 1) + field;
-}
+QByteArray Row(const QByteArray& field) { return (field + ',').repeated(kResultSlots - 1) + field; }
 
 // The first-run file, one entry per line, without line ends.
 QList<QByteArray> FirstRunLines() {
@@ -94,8 +91,8 @@ Values Each(const std::string& name, const std::vector<int>& indexes, const std:
   return v;
 }
 
-const std::vector<int> kAllSlots = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
-                                    11, 12, 13, 14, 15, 16, 17, 18, 19};
+const std::vector<int> kAllSlots = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                    10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 const std::vector<int> kFlagsOffByDefault = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12};
 
 Values Merged(Values a, const Values& b) {
@@ -186,18 +183,31 @@ std::vector<ReadCase> ReadCases() {
   const std::string overflow = std::string(kReadTitle) + "|6 : Overflow";
   return {
       {"values of lines 1 to 6 taken",
-       FirstRunWith({{1, "1"}, {2, "1,0,1,0,0,0,0,0,0,0,0,0,1"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "1"}}),
-       {{"JanruMode", "1"}, {"JSyuFlag[0]", "1"}, {"JSyuFlag[2]", "1"}, {"JSyuFlag[8]", "0"},
-        {"JSyuFlag[12]", "1"}, {"MSyuMode", "0"}, {"NenjiSyu", "0"}, {"NenjiIdx", "0"},
+       FirstRunWith(
+           {{1, "1"}, {2, "1,0,1,0,0,0,0,0,0,0,0,0,1"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "1"}}),
+       {{"JanruMode", "1"},
+        {"JSyuFlag[0]", "1"},
+        {"JSyuFlag[2]", "1"},
+        {"JSyuFlag[8]", "0"},
+        {"JSyuFlag[12]", "1"},
+        {"MSyuMode", "0"},
+        {"NenjiSyu", "0"},
+        {"NenjiIdx", "0"},
         {"ZuhanMode", "1"}},
        {}},
       {"blanks around values of lines 1 to 6 ignored",
-       FirstRunWith({{1, " 1"}, {2, "1 ,0,0,0,0,0,0,0,0 ,0,0,0, 1"}, {3, "0 "}, {4, " 1"}, {5, "\t3"},
+       FirstRunWith({{1, " 1"},
+                     {2, "1 ,0,0,0,0,0,0,0,0 ,0,0,0, 1"},
+                     {3, "0 "},
+                     {4, " 1"},
+                     {5, "\t3"},
                      {6, "1 "}}),
        {},
        {}},
       {"values outside each line's choices ignored",
-       FirstRunWith({{1, "2"}, {3, "-1"}, {4, "3"}, {5, "7"}, {6, "01"}}), {}, {}},
+       FirstRunWith({{1, "2"}, {3, "-1"}, {4, "3"}, {5, "7"}, {6, "01"}}),
+       {},
+       {}},
       {"line 2 with 12 fields ignored", FirstRunWith({{2, "1,1,1,1,1,1,1,1,0,1,1,1"}}), {}, {}},
       {"line 2 with 14 fields ignored", FirstRunWith({{2, "1,1,1,1,1,1,1,1,0,1,1,1,1,1"}}), {}, {}},
       {"a flag other than 0 or 1 keeps only that flag",
@@ -206,8 +216,12 @@ std::vector<ReadCase> ReadCases() {
        {}},
       {"scores round half to even",
        FirstRunWith({{7, "50.5,51.5,-2.5,+7,.5,3.,-0,1.49,0,0,0,0,0,0,0,0,0,0,0,-12"}}),
-       {{"JikeiScore[0]", "50"}, {"JikeiScore[1]", "52"}, {"JikeiScore[2]", "-2"},
-        {"JikeiScore[3]", "7"}, {"JikeiScore[5]", "3"}, {"JikeiScore[7]", "1"},
+       {{"JikeiScore[0]", "50"},
+        {"JikeiScore[1]", "52"},
+        {"JikeiScore[2]", "-2"},
+        {"JikeiScore[3]", "7"},
+        {"JikeiScore[5]", "3"},
+        {"JikeiScore[7]", "1"},
         {"JikeiScore[19]", "-12"}},
        {}},
       {"score fields that are no plain numbers keep their slots",
@@ -215,10 +229,14 @@ std::vector<ReadCase> ReadCases() {
        {{"JikeiScore[14]", "9"}},
        {}},
       {"scores out of range reported, the others taken",
-       FirstRunWith({{7, "1,40000,2,-40000,3,32767.5,-32768.5,32767.4,0,0,0,0,0,0,0,0,0,0,0,"
-                         "99999999999999999999999999999999999999999999999999999999999999"}}),
-       {{"JikeiScore[0]", "1"}, {"JikeiScore[2]", "2"}, {"JikeiScore[4]", "3"},
-        {"JikeiScore[6]", "-32768"}, {"JikeiScore[7]", "32767"}},
+       FirstRunWith({{7,
+                      "1,40000,2,-40000,3,32767.5,-32768.5,32767.4,0,0,0,0,0,0,0,0,0,0,0,"
+                      "99999999999999999999999999999999999999999999999999999999999999"}}),
+       {{"JikeiScore[0]", "1"},
+        {"JikeiScore[2]", "2"},
+        {"JikeiScore[4]", "3"},
+        {"JikeiScore[6]", "-32768"},
+        {"JikeiScore[7]", "32767"}},
        {overflow, overflow, overflow, overflow}},
       {"labels taken unchanged",
        FirstRunWith({{8, " P 1 ,\x82\xA0" + QByteArray(18, ',') + "z"}}),
@@ -229,7 +247,8 @@ std::vector<ReadCase> ReadCases() {
        Each("JanruMark[1]", kAllSlots, "×"),
        {}},
       {"an empty file changes nothing", "", {}, {}},
-      {"a short file sets only its lines", "1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1",
+      {"a short file sets only its lines",
+       "1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1",
        Merged({{"JanruMode", "1"}}, Each("JSyuFlag", kFlagsOffByDefault, "1")),
        {}},
       {"lines after line 21 are not used",
@@ -239,11 +258,15 @@ std::vector<ReadCase> ReadCases() {
       {"LF, lone CR and CR LF each end one line",
        Joined({"1", "0,0,0,0,0,0,0,0,1,0,0,0,0", "0"}, "\n") + Joined({"1", "3"}, "\r") +
            Joined({"1", Row("4")}),
-       Merged({{"JanruMode", "1"}, {"MSyuMode", "0"}, {"NenjiSyu", "1"}, {"NenjiIdx", "3"},
+       Merged({{"JanruMode", "1"},
+               {"MSyuMode", "0"},
+               {"NenjiSyu", "1"},
+               {"NenjiIdx", "3"},
                {"ZuhanMode", "1"}},
               Each("JikeiScore", kAllSlots, "4")),
        {}},
-      {"an empty line counts as a line", "\r\n1,1,1,1,1,1,1,1,1,1,1,1,1\r\n\r\n1\r\n",
+      {"an empty line counts as a line",
+       "\r\n1,1,1,1,1,1,1,1,1,1,1,1,1\r\n\r\n1\r\n",
        Merged({{"NenjiSyu", "1"}}, Each("JSyuFlag", kFlagsOffByDefault, "1")),
        {}},
   };
@@ -324,7 +347,10 @@ TEST_F(AppFileTest, FailedWriteIsReportedOnceAndKeepsTheOldFile) {
 // or a character's rarer spelling: the next write gives them back as they were.
 TEST_F(AppFileTest, BytesThatAreNoCodePage932SurviveReadAndWrite) {
   // "\xEE\xFB" is a character that code page 932 also spells "\xFA\x56".
-  const QByteArray file = FirstRunWith({{8, "\x81,\xFF" "a,\x81 b,\x82\xA0\x80,\xEE\xEE\xFB" + QByteArray(15, ',')},
+  const QByteArray file = FirstRunWith({{8,
+                                         "\x81,\xFF"
+                                         "a,\x81 b,\x82\xA0\x80,\xEE\xEE\xFB" +
+                                             QByteArray(15, ',')},
                                         {21, Row("\xFD\x81\x9B")}});
   WriteBytes(s.AppFile, file);
   ReadAppFile(s, ui);
@@ -337,7 +363,8 @@ TEST_F(AppFileTest, BytesThatAreNoCodePage932SurviveReadAndWrite) {
 // A FIFO, a device behind a link, a huge file without line ends: the start
 // neither hangs nor swallows memory, and nothing beyond the bound is read.
 TEST_F(AppFileTest, OnlyARegularFileIsReadAndOnlyUpToABound) {
-  const QString notRegular = QString(kReadTitle) + "|75 : Path/File access error: not a regular file";
+  const QString notRegular =
+      QString(kReadTitle) + "|75 : Path/File access error: not a regular file";
   struct Case {
     const char* name;
     std::function<void(const QString&)> make;
@@ -345,9 +372,13 @@ TEST_F(AppFileTest, OnlyARegularFileIsReadAndOnlyUpToABound) {
     QStringList reports;
   };
   const std::vector<Case> cases = {
-      {"fifo", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0); },
-       {}, {notRegular}},
-      {"link to /dev/zero", [](const QString& path) { QFile::link("/dev/zero", path); }, {},
+      {"fifo",
+       [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0); },
+       {},
+       {notRegular}},
+      {"link to /dev/zero",
+       [](const QString& path) { QFile::link("/dev/zero", path); },
+       {},
        {notRegular}},
       {"200 MB without a line end",
        [](const QString& path) {
@@ -356,12 +387,14 @@ TEST_F(AppFileTest, OnlyARegularFileIsReadAndOnlyUpToABound) {
          file.write("1");
          ASSERT_TRUE(file.resize(200 * 1024 * 1024));
        },
-       {}, {}},
+       {},
+       {}},
       {"a line cut by the bound is not taken",
        [this](const QString& path) {
          WriteBytes(path, "1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1\r\n" + QByteArray(70000, '0'));
        },
-       Merged({{"JanruMode", "1"}}, Each("JSyuFlag", kFlagsOffByDefault, "1")), {}},
+       Merged({{"JanruMode", "1"}}, Each("JSyuFlag", kFlagsOffByDefault, "1")),
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,11 +1,12 @@
-#include "core/ErrorReport.h"
 #include "core/Numeric.h"
-#include "core/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "core/ErrorReport.h"
+#include "core/Random.h"
 
 namespace zelq {
 namespace {
@@ -14,8 +15,8 @@ TEST(NumericTest, ToInt16RoundsHalfToEven) {
   const struct {
     double in;
     int16_t out;
-  } cases[] = {{50.5, 50},    {51.5, 52},       {-2.5, -2},       {-3.5, -4},
-               {1.49, 1},     {32767.4, 32767}, {-32768.5, -32768}, {-0.4, 0}};
+  } cases[] = {{50.5, 50}, {51.5, 52},       {-2.5, -2},         {-3.5, -4},
+               {1.49, 1},  {32767.4, 32767}, {-32768.5, -32768}, {-0.4, 0}};
   for (const auto& c : cases) EXPECT_EQ(ToInt16(c.in), c.out) << c.in;
 }
 

@@ -4,12 +4,11 @@
 // quiet Qt messages and a check that aborts, so that libFuzzer and the corpus
 // runner both stop on a broken rule with the input that broke it.
 
-#include "core/Ui.h"
-
 #include <QtGlobal>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "core/Ui.h"
 
 namespace zelq::fuzz {
 

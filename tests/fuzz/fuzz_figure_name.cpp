@@ -5,18 +5,17 @@
 // ".." segments; where it names something that exists, that thing must lie
 // inside the folder too.
 
-#include "FuzzSupport.h"
-#include "quiz/FigureName.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include "FuzzSupport.h"
+#include "quiz/FigureName.h"
 
 namespace {
 
@@ -73,7 +72,8 @@ void Check(const Volume& v, const QString& name) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zelq::fuzz::QuietQt();
   static const Volume volume;
-  Check(volume, QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  Check(volume,
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   if (size % 2 == 0) {
     std::u16string units(size / 2, u'\0');
     std::memcpy(units.data(), data, size);

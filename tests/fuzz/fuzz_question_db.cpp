@@ -10,19 +10,18 @@
 // then uses. The SQLCipher file of the corpus was made by zelq_mkdb and
 // exported with 2 rounds (see corpus/README).
 
-#include "FuzzSupport.h"
-#include "core/AppState.h"
-#include "store/dbMod.h"
+#include <sqlcipher/sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <sqlcipher/sqlite3.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+
+#include "FuzzSupport.h"
+#include "core/AppState.h"
+#include "store/dbMod.h"
 
 namespace {
 

@@ -2,15 +2,14 @@
 // writer on what was read. Writing, reading back and writing again must give
 // the same bytes, or the settings would drift from one run to the next.
 
+#include <QByteArray>
+#include <QList>
+#include <cstddef>
+#include <cstdint>
+
 #include "FuzzSupport.h"
 #include "core/AppFile.h"
 #include "core/AppState.h"
-
-#include <QByteArray>
-#include <QList>
-
-#include <cstddef>
-#include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zelq;

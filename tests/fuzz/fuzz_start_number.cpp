@@ -2,16 +2,15 @@
 // the input has an even length. A value must come back only for a text that
 // holds at least one digit.
 
-#include "FuzzSupport.h"
-#include "quiz/ShiteiLogic.h"
-
 #include <QString>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include "FuzzSupport.h"
+#include "quiz/ShiteiLogic.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "platform/LinuxApiMod.h"
-#include "QStringPrinter.h"
-
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <map>
+
+#include "QStringPrinter.h"
+#include "platform/LinuxApiMod.h"
 
 namespace zelq {
 namespace {
@@ -29,32 +28,61 @@ const std::vector<MountEntry> kFixedMounts = {
 };
 
 const std::vector<FindCase> kCases = {
-    {"exact label", {{"/dev/sr0", "/media/cdrom", "iso9660"}}, {{"/dev/sr0", "ZELQ_EXAM"}},
-     "ZELQ_EXAM", "/media/cdrom"},
-    {"lower-case label", {{"/dev/sr0", "/media/cdrom", "udf"}}, {{"/dev/sr0", "zelq_exam"}},
-     "ZELQ_EXAM", "/media/cdrom"},
-    {"longer label", {{"/dev/sr0", "/media/cdrom", "iso9660"}}, {{"/dev/sr0", "ZELQ_EXAM_2"}},
-     "ZELQ_EXAM", "/media/cdrom"},
-    {"label one short", {{"/dev/sr0", "/media/cdrom", "iso9660"}}, {{"/dev/sr0", "ZELQ_EXA"}},
-     "ZELQ_EXAM", ""},
-    {"label a prefix", {{"/dev/sr0", "/media/cdrom", "iso9660"}}, {{"/dev/sr0", "ZELQ"}},
-     "ZELQ_EXAM", ""},
-    {"wanted is not upper-cased", {{"/dev/sr0", "/media/cdrom", "iso9660"}},
-     {{"/dev/sr0", "zelq_exam"}}, "zelq_exam", ""},
+    {"exact label",
+     {{"/dev/sr0", "/media/cdrom", "iso9660"}},
+     {{"/dev/sr0", "ZELQ_EXAM"}},
+     "ZELQ_EXAM",
+     "/media/cdrom"},
+    {"lower-case label",
+     {{"/dev/sr0", "/media/cdrom", "udf"}},
+     {{"/dev/sr0", "zelq_exam"}},
+     "ZELQ_EXAM",
+     "/media/cdrom"},
+    {"longer label",
+     {{"/dev/sr0", "/media/cdrom", "iso9660"}},
+     {{"/dev/sr0", "ZELQ_EXAM_2"}},
+     "ZELQ_EXAM",
+     "/media/cdrom"},
+    {"label one short",
+     {{"/dev/sr0", "/media/cdrom", "iso9660"}},
+     {{"/dev/sr0", "ZELQ_EXA"}},
+     "ZELQ_EXAM",
+     ""},
+    {"label a prefix",
+     {{"/dev/sr0", "/media/cdrom", "iso9660"}},
+     {{"/dev/sr0", "ZELQ"}},
+     "ZELQ_EXAM",
+     ""},
+    {"wanted is not upper-cased",
+     {{"/dev/sr0", "/media/cdrom", "iso9660"}},
+     {{"/dev/sr0", "zelq_exam"}},
+     "zelq_exam",
+     ""},
     {"earlier mount point wins",
      {{"/dev/sr0", "/media/b", "iso9660"}, {"/dev/loop0", "/media/a", "iso9660"}},
-     {{"/dev/sr0", "ZELQ_EXAM"}, {"/dev/loop0", "ZELQ_EXAM"}}, "ZELQ_EXAM", "/media/a"},
+     {{"/dev/sr0", "ZELQ_EXAM"}, {"/dev/loop0", "ZELQ_EXAM"}},
+     "ZELQ_EXAM",
+     "/media/a"},
     {"unreadable label skipped",
      {{"/dev/sr0", "/media/a", "iso9660"}, {"/dev/sr1", "/media/b", "iso9660"}},
-     {{"/dev/sr1", "ZELQ_EXAM"}}, "ZELQ_EXAM", "/media/b"},
+     {{"/dev/sr1", "ZELQ_EXAM"}},
+     "ZELQ_EXAM",
+     "/media/b"},
     {"other labels passed over",
      {{"/dev/sr0", "/media/a", "iso9660"}, {"/dev/sr1", "/media/b", "udf"}},
-     {{"/dev/sr0", "MUSIC"}, {"/dev/sr1", "ZELQ_EXAM"}}, "ZELQ_EXAM", "/media/b"},
-    {"trailing slash dropped", {{"/dev/sr0", "/media/cdrom/", "iso9660"}},
-     {{"/dev/sr0", "ZELQ_EXAM"}}, "ZELQ_EXAM", "/media/cdrom"},
+     {{"/dev/sr0", "MUSIC"}, {"/dev/sr1", "ZELQ_EXAM"}},
+     "ZELQ_EXAM",
+     "/media/b"},
+    {"trailing slash dropped",
+     {{"/dev/sr0", "/media/cdrom/", "iso9660"}},
+     {{"/dev/sr0", "ZELQ_EXAM"}},
+     "ZELQ_EXAM",
+     "/media/cdrom"},
     {"disc hidden by a later mount",
      {{"/dev/sr0", "/media/cdrom", "iso9660"}, {"tmpfs", "/media/cdrom", "tmpfs"}},
-     {{"/dev/sr0", "ZELQ_EXAM"}}, "ZELQ_EXAM", ""},
+     {{"/dev/sr0", "ZELQ_EXAM"}},
+     "ZELQ_EXAM",
+     ""},
     {"fixed disk only", {}, {}, "ZELQ_EXAM", ""},
 };
 

@@ -1,4 +1,4 @@
-#include "platform/LinuxApiMod.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -6,9 +6,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "platform/LinuxApiMod.h"
 #include "store/dbMod.h"
-
-#include <gtest/gtest.h>
 
 namespace zelq {
 namespace {
@@ -35,7 +34,9 @@ TEST(Helpfile, TheViewerDoesNotInheritTheDatabasePassword) {
   QDir(work.path()).mkpath(QStringLiteral("Html"));
   QFile viewer(work.filePath(QStringLiteral("bin/xdg-open")));
   ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
-  viewer.write("#!/bin/sh\nenv > \"$ZELQ_TEST_ENV_OUT.tmp\" && mv \"$ZELQ_TEST_ENV_OUT.tmp\" \"$ZELQ_TEST_ENV_OUT\"\n");
+  viewer.write(
+      "#!/bin/sh\nenv > \"$ZELQ_TEST_ENV_OUT.tmp\" && mv \"$ZELQ_TEST_ENV_OUT.tmp\" "
+      "\"$ZELQ_TEST_ENV_OUT\"\n");
   viewer.close();
   viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QFile page(work.filePath(QStringLiteral("Html/index.htm")));

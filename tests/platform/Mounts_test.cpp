@@ -1,14 +1,14 @@
 #include "platform/Mounts.h"
-#include "QStringPrinter.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
+
+#include "QStringPrinter.h"
 
 namespace zelq {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/LinuxApiMod.h"
 #include "platform/VolumeLabel.h"
-#include "QStringPrinter.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "QStringPrinter.h"
+#include "platform/LinuxApiMod.h"
 
 namespace zelq {
 namespace {

@@ -1,18 +1,16 @@
 // A judged answer on disk: whole while another program reads the file, and
 // whole (or not at all) whenever the program is killed.
 
-#include "QuizProgram.h"
-
 #include <sqlcipher/sqlite3.h>
 
 #include <QProcess>
-
 #include <csignal>
 #include <future>
 #include <map>
 #include <random>
 #include <thread>
 
+#include "QuizProgram.h"
 #include "core/AppFile.h"
 #include "store/QuestionTable.h"
 
@@ -87,7 +85,8 @@ TEST(AnswerSafetyTest, AKillBetweenTheWritesOfOneAnswerLeavesNeitherOnDisk) {
   ProgramFolder pf(RightWithChoiceOne(3));
   auto child = StartChild(pf, "inside-answer");
   ASSERT_TRUE(child->waitForFinished(60000));
-  EXPECT_EQ(child->exitStatus(), QProcess::CrashExit) << child->readAllStandardError().toStdString();
+  EXPECT_EQ(child->exitStatus(), QProcess::CrashExit)
+      << child->readAllStandardError().toStdString();
 
   EXPECT_EQ(IntegrityOf(pf.Path(kMdb)), QStringLiteral("ok"));
   EXPECT_EQ(Histories(pf.Path(kMdb))[1], QStringList());  // no "ON" without its mark

@@ -27,7 +27,8 @@ TEST_P(JetDrillTest, AReviewOfEveryQuestionRecordsItsMarksAndHistory) {
     SCOPED_TRACE(q[kNoColumn].toLongLong());
     EXPECT_EQ(presented[i].no, q[kNoColumn].toInt());
     const QVariant kaito = q[6], kaito2 = q[7];
-    const bool right = (kaito.isNull() && kaito2.isNull()) || kaito.toInt() == 1 || kaito2.toInt() == 1;
+    const bool right =
+        (kaito.isNull() && kaito2.isNull()) || kaito.toInt() == 1 || kaito2.toInt() == 1;
     EXPECT_EQ(newest[i], right ? QStringLiteral("○") : QStringLiteral("×"));
     EXPECT_EQ(older[i], q[17]);
     EXPECT_EQ(seikai[i], right ? QStringLiteral("ON") : q[kSeikaiColumn]);

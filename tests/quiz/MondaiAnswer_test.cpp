@@ -2,9 +2,9 @@
 // the score labels, reviewing a judged slot, the pictures and the figure
 // thumbnail, and the explanation chord.
 
-#include "QuizProgram.h"
-
 #include <QFile>
+
+#include "QuizProgram.h"
 
 namespace zelq::test {
 namespace {
@@ -82,7 +82,8 @@ TEST(AnswerTest, OnlyTheLastChoiceBeforeJudgingCounts) {
 
 TEST(AnswerTest, TheLabelsShowPastResultsAndTheDrillsProgress) {
   auto rows = Questions(1, 12, "K1", "35");
-  rows[1].rireki = {std::nullopt, "○", "×", "○", "－", "○", "×", "maru", std::nullopt, std::nullopt};
+  rows[1].rireki = {std::nullopt, "○", "×",    "○",          "－",
+                    "○",          "×", "maru", std::nullopt, std::nullopt};
   QuizProgram genre({rows[0], rows[1], rows[2]}, Mode::Genre);
   genre.m.frmShow();
   const std::vector<std::pair<QString, QString>> expected = {
@@ -98,7 +99,8 @@ TEST(AnswerTest, TheLabelsShowPastResultsAndTheDrillsProgress) {
   // Across blocks: the earlier blocks and the short block's empty slots count.
   QuizProgram exam(rows, Mode::Examination);
   exam.m.frmShow();
-  RunDrill(exam, [](int no) { return no == 3 ? 2 : 1; }, 10);
+  RunDrill(
+      exam, [](int no) { return no == 3 ? 2 : 1; }, 10);
   EXPECT_EQ(exam.m.View().lblKeika, "9 / 10");
   exam.m.cmdHantei_Click(kAt);
   exam.Answer(2);
@@ -151,8 +153,7 @@ TEST(AnswerTest, JudgementPicturesAreShownOnlyWhenTheyExist) {
   QFile::remove(p.Picture("e.jpg"));
   p.AddPicture("e3.jpg");
   p.m.frmShow();  // the first picture is not looked for: a missing one is reported
-  EXPECT_EQ(p.ui.Lines(),
-            QStringList{kReportTitle + "frmMondai.frmShow|53 : File not found"});
+  EXPECT_EQ(p.ui.Lines(), QStringList{kReportTitle + "frmMondai.frmShow|53 : File not found"});
   EXPECT_EQ(p.m.View().imgHantei, p.Picture("e.jpg"));
   EXPECT_EQ(p.m.View().txtMondai, "問題 1");
 
@@ -178,9 +179,9 @@ TEST(AnswerTest, TheThumbnailShowsOnlyAFileInsideTheFigureFolder) {
     QString shown;  // the file shown, in the figure folder; "" = none
   };
   const std::vector<Case> cases = {
-      {"fig1.jpg", "fig1.jpg"}, {std::nullopt, ""},          {"", ""},
-      {"missing.jpg", ""},      {"../secret.jpg", ""},       {"..", ""},
-      {".", ""},                {"sub/fig2.jpg", "sub/fig2.jpg"}, {"..\\secret.jpg", ""},
+      {"fig1.jpg", "fig1.jpg"}, {std::nullopt, ""}, {"", ""},  {"missing.jpg", ""},
+      {"../secret.jpg", ""},    {"..", ""},         {".", ""}, {"sub/fig2.jpg", "sub/fig2.jpg"},
+      {"..\\secret.jpg", ""},
   };
   std::vector<QuestionRow> rows;
   for (const Case& c : cases) {
@@ -189,7 +190,8 @@ TEST(AnswerTest, TheThumbnailShowsOnlyAFileInsideTheFigureFolder) {
   }
   QuizProgram p(rows, Mode::Examination);
   QDir(p.pf.dir.path()).mkpath("zuhan/sub");
-  for (const char* file : {"zuhan/fig1.jpg", "zuhan/sub/fig2.jpg", "secret.jpg"}) p.pf.Write(file, "jpeg");
+  for (const char* file : {"zuhan/fig1.jpg", "zuhan/sub/fig2.jpg", "secret.jpg"})
+    p.pf.Write(file, "jpeg");
   p.s.ZuhanPath = p.pf.Path("zuhan/");
   const QString figure = p.s.ZuhanPath + "fig1.jpg";
   p.m.frmShow();
@@ -233,8 +235,10 @@ TEST(AnswerTest, TheExplanationChordShowsTheGistOfTheWaitingExplanation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     p.ui.shown.clear();
-    for (const auto& [key, shift] : std::vector<std::pair<int, int>>{
-             {'K', kShiftMask}, {'K', kCtrlMask}, {'K', kChordShift | kAltMask}, {'R', kChordShift}}) {
+    for (const auto& [key, shift] : std::vector<std::pair<int, int>>{{'K', kShiftMask},
+                                                                     {'K', kCtrlMask},
+                                                                     {'K', kChordShift | kAltMask},
+                                                                     {'R', kChordShift}}) {
       p.m.cmdHantei_KeyDown(key, shift);
     }
     EXPECT_TRUE(p.ui.shown.empty());

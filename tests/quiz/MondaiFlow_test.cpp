@@ -17,7 +17,8 @@ std::vector<Presented> InOrder(int count) {
   std::vector<Presented> out;
   for (int no = 1, block = 1; no <= count; ++block) {
     const int inBlock = std::min(kSlots, count - no + 1);
-    for (int slot = kSlots + 1 - inBlock; slot <= kSlots; ++slot) out.push_back({block, slot, no++});
+    for (int slot = kSlots + 1 - inBlock; slot <= kSlots; ++slot)
+      out.push_back({block, slot, no++});
   }
   return out;
 }
@@ -58,7 +59,8 @@ TEST(DrillTest, HowManyQuestionsADrillPresentsAndInWhichSlots) {
       {Mode::Examination, 30, InOrder(30)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.mode == Mode::Genre ? "genre " : "examination ") << c.size);
+    SCOPED_TRACE(testing::Message()
+                 << (c.mode == Mode::Genre ? "genre " : "examination ") << c.size);
     QuizProgram p(Set(c.size), c.mode);
     p.m.frmShow();
     EXPECT_EQ(RunDrill(p), c.expected);
@@ -66,6 +68,44 @@ TEST(DrillTest, HowManyQuestionsADrillPresentsAndInWhichSlots) {
     EXPECT_EQ(p.pf.nav.judgements.size(), c.mode == Mode::Genre ? 1u : 0u);
     EXPECT_TRUE(p.ui.shown.empty());
   }
+}
+
+TEST(DrillTest, TheJudgeButtonActsOnTheDrillsStateAndShowsItsCaption) {
+  const std::vector<std::pair<DrillState, QString>> captions = {
+      {DrillState::NotStarted, ""},
+      {DrillState::Waiting, kHanteiJudge},
+      {DrillState::Judged, kHanteiNext},
+      {DrillState::BlockDone, kHanteiNextBlock},
+      {DrillState::Over, kHanteiBack}};
+  for (const auto& [state, caption] : captions) EXPECT_EQ(HanteiCaption(state), caption);
+
+  // Eleven questions by examination: a block of ten, then one in slot 10.
+  QuizProgram p(Set(11), Mode::Examination);
+  p.m.frmShow();
+  std::vector<DrillState> states = {p.m.State()};
+  while (p.m.State() != DrillState::Over) {
+    if (p.m.State() == DrillState::Waiting) p.m.cmdSelect_Click(0);
+    EXPECT_EQ(p.m.cmdHantei_Click(kAt), MondaiAfter::Stay);
+    states.push_back(p.m.State());
+  }
+  std::vector<DrillState> expected = {DrillState::Waiting};
+  for (int slot = 1; slot < kSlots; ++slot) {
+    expected.insert(expected.end(), {DrillState::Judged, DrillState::Waiting});
+  }
+  expected.insert(expected.end(), {DrillState::BlockDone, DrillState::Waiting, DrillState::Over});
+  EXPECT_EQ(states, expected);
+  EXPECT_EQ(p.m.cmdHantei_Click(kAt), MondaiAfter::Close);
+}
+
+TEST(DrillTest, OverAnEmptySetNoQuestionWaitsAndTheJudgeButtonRests) {
+  QuizProgram p(std::vector<QuestionRow>{}, Mode::Genre);
+  p.m.frmShow();
+  EXPECT_EQ(p.m.State(), DrillState::NotStarted);
+  EXPECT_EQ(p.m.View().cmdHantei, "");
+  EXPECT_EQ(p.m.cmdHantei_Click(kAt), MondaiAfter::Stay);
+  p.m.cmdSelect_Click(0);
+  EXPECT_EQ(p.m.State(), DrillState::NotStarted);
+  EXPECT_TRUE(p.pf.nav.judgements.empty());
 }
 
 TEST(DrillTest, GenreDrillWalksTheJudgeButtonToTheMessageWindowAndBack) {
@@ -129,7 +169,8 @@ TEST(DrillTest, ExaminationDrillGoesFromBlockToBlockWithoutTheMessageWindow) {
     EXPECT_EQ(p.m.View().cmdResult, (std::array<QString, kSlots>{}));
     judgeBlock(b.questions);
     EXPECT_EQ(p.m.View().cmdHantei, b.after);
-    EXPECT_EQ(p.m.cmdHantei_Click(kAt), b.after == kHanteiBack ? MondaiAfter::Close : MondaiAfter::Stay);
+    EXPECT_EQ(p.m.cmdHantei_Click(kAt),
+              b.after == kHanteiBack ? MondaiAfter::Close : MondaiAfter::Stay);
   }
   EXPECT_EQ(p.m.BlockNo, 3);
   EXPECT_TRUE(p.pf.nav.judgements.empty());

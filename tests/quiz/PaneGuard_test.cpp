@@ -28,7 +28,8 @@ std::vector<QuestionRow> LongQuestions() {
   std::vector<QuestionRow> rows = Questions(1, 3, "K1", "35");
   for (QuestionRow& row : rows) {
     QStringList lines;
-    for (int i = 1; i <= 60; ++i) lines << QStringLiteral("第%1行 上腕二頭筋は肘関節を屈曲させる。").arg(i);
+    for (int i = 1; i <= 60; ++i)
+      lines << QStringLiteral("第%1行 上腕二頭筋は肘関節を屈曲させる。").arg(i);
     row.mondai = lines.join(QLatin1Char('\n'));
     row.kaisetsu = row.mondai;
   }
@@ -39,7 +40,8 @@ QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
 void FillClipboards() {
   Clipboard()->setText(kClipboardBefore, QClipboard::Clipboard);
-  if (Clipboard()->supportsSelection()) Clipboard()->setText(kSelectionBefore, QClipboard::Selection);
+  if (Clipboard()->supportsSelection())
+    Clipboard()->setText(kSelectionBefore, QClipboard::Selection);
 }
 
 bool ClipboardsUntouched() {
@@ -108,10 +110,13 @@ class PaneGuardTest : public QObject {
     QVERIFY(pane->textCursor().hasSelection());
     QVERIFY(ClipboardsUntouched());
 
-    const QKeyCombination keys[] = {
-        Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert, Qt::CTRL | Qt::Key_X,
-        Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_Insert};
+    const QKeyCombination keys[] = {Qt::CTRL | Qt::Key_C,
+                                    Qt::CTRL | Qt::Key_Insert,
+                                    Qt::CTRL | Qt::Key_X,
+                                    Qt::SHIFT | Qt::Key_Delete,
+                                    Qt::CTRL | Qt::Key_V,
+                                    Qt::SHIFT | Qt::Key_Insert,
+                                    Qt::CTRL | Qt::SHIFT | Qt::Key_Insert};
     for (const QKeyCombination key : keys) {
       QTest::keyClick(pane, key.key(), key.keyboardModifiers());
       QVERIFY2(ClipboardsUntouched(), qPrintable(QKeySequence(key).toString()));
@@ -132,7 +137,8 @@ class PaneGuardTest : public QObject {
     QVERIFY(ClipboardsUntouched());
 
     QTest::mouseClick(viewport, Qt::RightButton, {}, {40, 10});
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {40, 10}, pane->mapToGlobal(QPoint(40, 10)));
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {40, 10},
+                              pane->mapToGlobal(QPoint(40, 10)));
     QApplication::sendEvent(pane, &menuKey);
     QVERIFY(!MenuOpen());
     QCOMPARE(pane->textCursor().selectedText().size(), text.size());  // the right button left it

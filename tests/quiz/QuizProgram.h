@@ -2,18 +2,17 @@
 // A started program with a question set and the quiz screen's logic over it,
 // and a driver that answers whole drills through the handlers.
 
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <functional>
+#include <ostream>
+#include <vector>
+
 #include "quiz/MondaiLogic.h"
 #include "store/Database.h"
 #include "store/dbMod.h"
 #include "support/ProgramFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <QDir>
-
-#include <functional>
-#include <ostream>
-#include <vector>
 
 namespace zelq::test {
 
@@ -101,13 +100,14 @@ inline std::vector<Presented> RunDrill(QuizProgram& p, const Chooser& choose = A
   std::vector<Presented> presented;
   MondaiLogic& m = p.m;
   while (static_cast<int>(presented.size()) < limit) {
-    if (m.View().cmdHantei == kHanteiJudge) {
+    EXPECT_EQ(m.View().cmdHantei, HanteiCaption(m.State()));
+    if (m.State() == DrillState::Waiting) {
       const int no = m.View().txtMondai.section(QLatin1Char(' '), 1, 1).toInt();
       presented.push_back({m.BlockNo, m.SlotNo, no});
       p.Answer(choose(no));
     } else if (m.cmdHantei_Click(kAt) == MondaiAfter::Close) {
       break;
-    } else if (m.View().cmdHantei != kHanteiJudge) {
+    } else if (m.State() != DrillState::Waiting) {
       ADD_FAILURE() << "no question waits after pressing the judge button";
       break;
     }

@@ -7,13 +7,12 @@
 #include <QImage>
 #include <QPointer>
 #include <QtTest>
-
 #include <functional>
 #include <vector>
 
+#include "app/WindowNavigator.h"
 #include "pictures/QuizPictures.h"
 #include "quiz/frmMondai.h"
-#include "app/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "support/ProgramFolder.h"
 #include "support/Windows.h"
@@ -22,7 +21,8 @@ namespace zelq::test {
 
 inline int OpenWindowsCaptioned(const QString& caption) {
   int n = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() && w->windowTitle() == caption;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    n += w->isVisible() && w->windowTitle() == caption;
   return n;
 }
 

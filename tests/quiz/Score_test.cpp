@@ -47,8 +47,8 @@ TEST(ScoreTest, EveryEntryOfTheScopeTable) {
       {Genres({9, 12}), "K  "},
       {Genres({0, 1, 10}), "P K"},
       {Genres({5, 8}), "O K"},
-      {Genres({0, 3}), "+  "},         // physical and occupational therapy
-      {Genres({2, 7, 11}), "+  "},     // all three groups, fewer than all 13
+      {Genres({0, 3}), "+  "},      // physical and occupational therapy
+      {Genres({2, 7, 11}), "+  "},  // all three groups, fewer than all 13
       {Genres({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "+  "},
   };
   for (const Case& c : combined) EXPECT_EQ(LabelFor(c.options), c.label) << c.label;

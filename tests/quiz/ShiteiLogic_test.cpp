@@ -1,8 +1,9 @@
 // The start-number dialog's rules: which question the typed number starts
 // the sequential review at, and what it says about a text that is no number.
 
-#include "QuizProgram.h"
 #include "quiz/ShiteiLogic.h"
+
+#include "QuizProgram.h"
 
 namespace zelq::test {
 namespace {
@@ -32,13 +33,28 @@ TEST(StartNumberTest, TheNumberTypedChoosesTheFirstQuestion) {
     QString message = {};  // "title|text" of the one message, if any
   };
   const Case cases[] = {
-      {"1", 1},          {"2100", 2100},    {"2099", 2099},      {"2101", 1},
-      {"0", 1},          {"-5", 1},         {"12.5", 12},        {"13.5", 14},
-      {"2.5", 2},        {"3.5", 4},        {" +13 ", 13},       {"1.3e1", 13},
-      {".4e1", 4},       {"12.", 12},       {"１３", 13},        {"\u3000２\u3000", 2},
+      {"1", 1},
+      {"2100", 2100},
+      {"2099", 2099},
+      {"2101", 1},
+      {"0", 1},
+      {"-5", 1},
+      {"12.5", 12},
+      {"13.5", 14},
+      {"2.5", 2},
+      {"3.5", 4},
+      {" +13 ", 13},
+      {"1.3e1", 13},
+      {".4e1", 4},
+      {"12.", 12},
+      {"１３", 13},
+      {"\u3000２\u3000", 2},
       {"500", 1},  // no such question: the review starts at the first of the set
-      {"1e5", 1, kOverflow},  {"9e9", 1, kOverflow},  {"-9e9", 1, kOverflow},
-      {"1e999", 1, kOverflow}, {"1e-999", 1},
+      {"1e5", 1, kOverflow},
+      {"9e9", 1, kOverflow},
+      {"-9e9", 1, kOverflow},
+      {"1e999", 1, kOverflow},
+      {"1e-999", 1},
   };
   QuizProgram p(Rows(), Mode::Review);
   for (const Case& c : cases) {
@@ -58,7 +74,8 @@ TEST(StartNumberTest, ATextThatIsNoNumberIsSaidSoAndKeptSelected) {
   p.s.Rst->MoveNext();  // wherever the set stands, it stays there
   ShiteiLogic d(p.s, p.ui);
   d.Form_Load();
-  for (const char* typed : {"", "abc", "1a", "1e", ".", "+", "1 2", "0x10", "1,0", "--1", "e5", "１ａ"}) {
+  for (const char* typed :
+       {"", "abc", "1a", "1e", ".", "+", "1 2", "0x10", "1,0", "--1", "e5", "１ａ"}) {
     SCOPED_TRACE(typed);
     p.ui.shown.clear();
     EXPECT_EQ(d.cmdOK_Click(QString::fromUtf8(typed)), ShiteiAfter::Stay);

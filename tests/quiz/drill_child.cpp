@@ -14,15 +14,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/AppFile.h"
 #include "app/InstanceLock.h"
 #include "app/MainMod.h"
-#include "support/RecordingNav.h"
+#include "core/AppFile.h"
 #include "core/Random.h"
 #include "quiz/MondaiLogic.h"
 #include "store/Database.h"
 #include "store/dbMod.h"
 #include "support/FakeApiMod.h"
+#include "support/RecordingNav.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include <QtTest>
 #include <string_view>
 
+#include "QuizWindows.h"
+#include "app/WindowNavigator.h"
 #include "pictures/QuizPictures.h"
 #include "quiz/frmMessage.h"
-#include "widgets/WindowKit.h"
-#include "app/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "store/dbMod.h"
 #include "support/ProgramFolder.h"
 #include "support/Screenshot.h"
-#include "QuizWindows.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq::test {
 

@@ -8,12 +8,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-
 #include <functional>
 
 #include "QuizWindows.h"
-#include "widgets/WindowKit.h"
 #include "support/Screenshot.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq::test {
 
@@ -35,7 +34,9 @@ frmMondai* ReviewChord(const std::function<void(frmShitei*)>& act) {
   return seen ? OpenWindow<frmMondai>() : nullptr;
 }
 
-QString Question(frmMondai* quiz) { return Child<QPlainTextEdit>(quiz, "txtMondai")->toPlainText(); }
+QString Question(frmMondai* quiz) {
+  return Child<QPlainTextEdit>(quiz, "txtMondai")->toPlainText();
+}
 
 }  // namespace
 
@@ -99,10 +100,8 @@ class frmShiteiTest : public QObject {
       int messages;
     } cases[] = {
         {"12", "問題 12", "問題 1", 0},  // from the last question round to the first
-        {"5", "問題 5", "問題 6", 0},
-        {nullptr, "問題 1", "問題 2", 0},
-        {"ab|3", "問題 3", "問題 4", 1},
-        {"1e5", "問題 1", "問題 2", 1},
+        {"5", "問題 5", "問題 6", 0},    {nullptr, "問題 1", "問題 2", 0},
+        {"ab|3", "問題 3", "問題 4", 1}, {"1e5", "問題 1", "問題 2", 1},
     };
     for (const auto& c : cases) {
       QuizRun run(Questions(1, 12, "K1", "35"));

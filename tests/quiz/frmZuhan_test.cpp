@@ -10,8 +10,8 @@
 
 #include "QuizWindows.h"
 #include "quiz/FigureReader.h"
-#include "widgets/WindowKit.h"
 #include "support/Screenshot.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq::test {
 
@@ -100,12 +100,14 @@ class frmZuhanTest : public QObject {
     QCOMPARE(zuhan->pos(), QPoint(100 + 4680 / 15, 80 + 4200 / 15));
     QCOMPARE(zuhan->size(), QSize(600, 400));
     QCOMPARE(zuhan->minimumSize(), zuhan->maximumSize());
-    QVERIFY(!(zuhan->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(
+        !(zuhan->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     auto* picture = Child<QLabel>(zuhan, "imgZuhan");
     QCOMPARE(picture->geometry(), QRect(0, 0, 600, 400));
     QVERIFY(!picture->hasScaledContents());
-    QCOMPARE(picture->pixmap().toImage(), ReadFigure(run.pf.Path("Zuhan/fig.jpg")).convertToFormat(
-                                              picture->pixmap().toImage().format()));
+    QCOMPARE(picture->pixmap().toImage(),
+             ReadFigure(run.pf.Path("Zuhan/fig.jpg"))
+                 .convertToFormat(picture->pixmap().toImage().format()));
     SaveScreenshot(zuhan, "figure-window");
 
     // A second click after the quiz screen moved: the same window follows.
@@ -165,7 +167,8 @@ class frmZuhanTest : public QObject {
       Click(quiz, "imgMondai");
       QVERIFY2(!OpenWindow<frmZuhan>(), kFigureNames[i]);
     }
-    const QString report = QStringLiteral("国家試験問題 Error - frmMondai.%1|481 : Invalid picture");
+    const QString report =
+        QStringLiteral("国家試験問題 Error - frmMondai.%1|481 : Invalid picture");
     QStringList expected;
     for (int unreadable = 0; unreadable < 3; ++unreadable) {
       expected << report.arg("ZuhanSet") << report.arg("imgMondai_Click");

@@ -1,11 +1,11 @@
 #include "screens/MenuLogic.h"
 
+#include <gtest/gtest.h>
+
 #include "store/Database.h"
 #include "store/dbMod.h"
 #include "support/FirstRun.h"
 #include "support/ProgramFolder.h"
-
-#include <gtest/gtest.h>
 
 namespace zelq::test {
 namespace {
@@ -47,7 +47,8 @@ TEST_F(MenuTest, ShowingRebuildsTheSetAndShowsTheCountInOneModeOnly) {
     s.MSyuMode = c.mSyuMode;
     s.SeqMode = ReviewMode::Sequential;
     menu.frmShow();
-    EXPECT_EQ(menu.View().rstCountVisible, c.visible) << FileNumber(c.janruMode) << FileNumber(c.mSyuMode);
+    EXPECT_EQ(menu.View().rstCountVisible, c.visible)
+        << FileNumber(c.janruMode) << FileNumber(c.mSyuMode);
     EXPECT_EQ(s.SeqMode, ReviewMode::Off);
   }
   s.JanruMode = DrillMode::ByGenre;
@@ -83,9 +84,27 @@ TEST_F(MenuTest, StartingADrillChecksTheFigureVolumeFirst) {
     bool lookups;
   };
   const Case cases[] = {
-      {"figures on, no volume, empty set", FigureMode::WithFigures, "", true, std::nullopt, {kNoVolume}, true},
-      {"figures off, empty set", FigureMode::WithoutFigures, "", true, std::nullopt, {kNoQuestions}, false},
-      {"figures on, volume found", FigureMode::WithFigures, "/media/disc", false, Screen::Quiz, {}, true},
+      {"figures on, no volume, empty set",
+       FigureMode::WithFigures,
+       "",
+       true,
+       std::nullopt,
+       {kNoVolume},
+       true},
+      {"figures off, empty set",
+       FigureMode::WithoutFigures,
+       "",
+       true,
+       std::nullopt,
+       {kNoQuestions},
+       false},
+      {"figures on, volume found",
+       FigureMode::WithFigures,
+       "/media/disc",
+       false,
+       Screen::Quiz,
+       {},
+       true},
       {"figures off", FigureMode::WithoutFigures, "", false, Screen::Quiz, {}, false},
   };
   for (const Case& c : cases) {
@@ -159,7 +178,8 @@ TEST_F(MenuTest, HandOversStoreThePositionHalfToEven) {
 TEST_F(MenuTest, PositionBeyondSixteenBitsIsReportedAndKept) {
   s.FormLeft = 30;
   EXPECT_EQ(menu.cmdOption_Click({40000, 15}), Screen::Options);
-  EXPECT_EQ(pf.ui.Lines(), QStringList{"国家試験問題 Error - frmMenu.cmdOption_Click|6 : Overflow"});
+  EXPECT_EQ(pf.ui.Lines(),
+            QStringList{"国家試験問題 Error - frmMenu.cmdOption_Click|6 : Overflow"});
   EXPECT_EQ(s.FormLeft, 30);
   EXPECT_EQ(s.FormTop, 15);
 }

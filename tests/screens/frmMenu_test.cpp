@@ -1,18 +1,19 @@
 // The start screen as a window: controls, hand-over and shut-down.
 
-#include "app/WindowNavigator.h"
-#include "widgets/WindowKit.h"
 #include "screens/frmMenu.h"
-#include "support/FirstRun.h"
-#include "support/ProgramFolder.h"
-#include "support/Screenshot.h"
 
 #include <QApplication>
-#include <functional>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
+
+#include "app/WindowNavigator.h"
+#include "support/FirstRun.h"
+#include "support/ProgramFolder.h"
+#include "support/Screenshot.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq::test {
 
@@ -111,8 +112,9 @@ class frmMenuTest : public QObject {
     });
     QCOMPARE(run.Child<QLabel>("lblRstcnt")->text(), QStringLiteral("0問"));
     QTest::mouseClick(run.Child<QPushButton>("cmdMondai"), Qt::LeftButton);
-    QCOMPARE(run.pf.ui.Lines(),
-             QStringList{"メッセージ|出題する問題がありません。\r\nオプションで選択してください。"});
+    QCOMPARE(
+        run.pf.ui.Lines(),
+        QStringList{"メッセージ|出題する問題がありません。\r\nオプションで選択してください。"});
     QVERIFY(run.form->isVisible());
   }
 

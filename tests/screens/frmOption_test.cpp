@@ -19,14 +19,14 @@
 #include <functional>
 #include <tuple>
 
+#include "app/WindowNavigator.h"
 #include "quiz/frmMondai.h"
 #include "screens/OptionsFixture.h"
-#include "widgets/WindowKit.h"
-#include "app/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "store/GenreCode.h"
 #include "support/Screenshot.h"
 #include "support/Windows.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq::test {
 

@@ -12,7 +12,6 @@
 #include <functional>
 
 #include "app/MainMod.h"
-#include "widgets/WindowKit.h"
 #include "app/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "store/Database.h"
@@ -20,6 +19,7 @@
 #include "support/ProgramFolder.h"
 #include "support/Screenshot.h"
 #include "support/Windows.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq::test {
 

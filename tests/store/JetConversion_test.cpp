@@ -2,17 +2,17 @@
 // program's database, every value carried over, the original kept beside it;
 // a file that cannot be converted is refused and left as it was.
 
+#include "store/JetConversion.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-
 #include <csignal>
 #include <random>
 #include <thread>
 
-#include "store/JetConversion.h"
 #include "support/JetQuestions.h"
 #include "support/ProgramFolder.h"
 
@@ -26,7 +26,8 @@ const QString kOpenFailed =
     QStringLiteral("国家試験問題 Error - MainMod.Main|Error : DBオープンに失敗しました");
 
 QString Show(const QVariant& v) {
-  return v.isNull() ? QStringLiteral("Null") : QString::fromLatin1(v.typeName()) + ' ' + v.toString().left(40);
+  return v.isNull() ? QStringLiteral("Null")
+                    : QString::fromLatin1(v.typeName()) + ' ' + v.toString().left(40);
 }
 
 void ExpectSameRows(const std::vector<QuestionValues>& actual,
@@ -139,13 +140,22 @@ TEST_P(JetFileTest, ThatCannotBeConvertedIsRefusedAndLeftAsItWas) {
        {Without(questions, QStringLiteral("解説"))},
        -1,
        "3265 : Item not found in this collection: tblMain has no column [解説]."},
-      {"a question without a number", {unnumbered}, -1,
+      {"a question without a number",
+       {unnumbered},
+       -1,
        "3058 : Index or primary key cannot contain a Null value: a row of tblMain has no [NO]."},
-      {"cut inside a page", {questions}, 5 * page + 100,
+      {"cut inside a page",
+       {questions},
+       5 * page + 100,
        "3049 : Cannot open the question file: the file is cut off."},
-      {"last pages missing", {questions}, 5 * page,
+      {"last pages missing",
+       {questions},
+       5 * page,
        "3049 : Cannot open the question file: the table tblMain is damaged."},
-      {"header only", {questions}, 100, "3049 : Cannot open the question file: the file is cut off."},
+      {"header only",
+       {questions},
+       100,
+       "3049 : Cannot open the question file: the file is cut off."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,7 +227,9 @@ TEST(JetConversionKillTest, AKillAtAnyMomentLeavesTheOriginalOrTheFinishedConver
   const qint64 full = std::max<qint64>(timer.nsecsElapsed() / 1000, 1);
 
   std::mt19937 random(20261213);
-  const int kills = qEnvironmentVariableIntValue("ZELQ_KILLS") > 0 ? qEnvironmentVariableIntValue("ZELQ_KILLS") : 24;
+  const int kills = qEnvironmentVariableIntValue("ZELQ_KILLS") > 0
+                        ? qEnvironmentVariableIntValue("ZELQ_KILLS")
+                        : 24;
   int untouched = 0;
   for (int i = 0; i < kills; ++i) {
     SCOPED_TRACE(i);

@@ -97,7 +97,8 @@ TEST_F(MakeRstTest, AnOlderTableIsUpgradedToCompareWithoutCase) {
         "[履歴4], [履歴5], [履歴6], [履歴7], [履歴8], [履歴9], [履歴10], "
         "[正解] TEXT NOT NULL DEFAULT 'OFF', [備考] TEXT);"
         "INSERT INTO tblMain ([NO], [ジャンル], [正解], [備考], [履歴10]) VALUES "
-        "(1, 'k1', 'off', 'note', '○'), (2, 'K1', 'ON', NULL, NULL), (3, 'K2', 'OFF', NULL, NULL)"));
+        "(1, 'k1', 'off', 'note', '○'), (2, 'K1', 'ON', NULL, NULL), (3, 'K2', 'OFF', NULL, "
+        "NULL)"));
   }
   ASSERT_TRUE(Open_DB(s, ui, path, DatabasePassword()));
   Apply(s, {"K1 unanswered", 0, 0, {8}, 1, 0, 0, {1}});

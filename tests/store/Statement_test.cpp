@@ -17,7 +17,7 @@ struct Options {
   int16_t seqMode = 0;
   int16_t janruMode = 0;
   std::vector<int> genres = {};  // indices whose JSyuFlag is set to `flag`
-  int16_t flag = 1;  // -1 is on elsewhere, but a genre's tick is 1
+  int16_t flag = 1;              // -1 is on elsewhere, but a genre's tick is 1
   int16_t mSyuMode = 0;
   int16_t nenjiSyu = 0;
   int16_t nenjiIdx = 0;

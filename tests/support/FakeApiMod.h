@@ -2,10 +2,10 @@
 // Platform services answered by the test: a figure volume that is there or
 // not, and a list of the help pages asked for.
 
-#include "platform/ApiMod.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "platform/ApiMod.h"
 
 namespace zelq::test {
 

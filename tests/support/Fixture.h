@@ -1,11 +1,10 @@
 #pragma once
 // Real SQLCipher question databases for tests, built in temporary folders.
 
-#include "dbbuild/QuestionSource.h"
-
 #include <QString>
-
 #include <vector>
+
+#include "dbbuild/QuestionSource.h"
 
 namespace zelq::test {
 

@@ -2,12 +2,11 @@
 // Question files in the Jet (Access) format for the conversion tests, with
 // the values the conversion must carry over.
 
+#include <QString>
+#include <vector>
+
 #include "store/QuestionTable.h"
 #include "support/jet/DemoQuestions.h"
-
-#include <QString>
-
-#include <vector>
 
 namespace zelq::test {
 

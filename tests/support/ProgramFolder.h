@@ -2,22 +2,21 @@
 // A whole start-up in a temporary program folder: real database, real
 // settings file, a recording Ui and fake platform services.
 
-#include "core/AppState.h"
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
 #include "app/InstanceLock.h"
 #include "app/MainMod.h"
+#include "core/AppState.h"
 #include "core/Random.h"
 #include "core/Services.h"
 #include "support/FakeApiMod.h"
 #include "support/Fixture.h"
 #include "support/RecordingNav.h"
 #include "support/RecordingUi.h"
-
-#include <QByteArray>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <memory>
-#include <vector>
 
 namespace zelq::test {
 

@@ -2,13 +2,13 @@
 // A navigator for logic tests: lists the screens and judgement messages that
 // the windows would open, and shuts the program down for real.
 
+#include <functional>
+#include <vector>
+
 #include "app/MainMod.h"
 #include "core/AppState.h"
 #include "core/ScreenNav.h"
 #include "core/Services.h"
-
-#include <functional>
-#include <vector>
 
 namespace zelq::test {
 
@@ -27,7 +27,7 @@ class RecordingNav : public ScreenNav {
   void EndProgram() override { AppEnd(s_, sv_); }
 
   std::vector<Screen> screens;
-  std::vector<int> judgements;            // every judgement message, in order
+  std::vector<int> judgements;           // every judgement message, in order
   std::function<void(int)> onJudgement;  // optional: runs while the message "is open"
 
  private:

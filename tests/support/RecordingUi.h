@@ -1,15 +1,14 @@
 #pragma once
 // A Ui that lists every message box shown and answers Yes/No from a script.
 
-#include "core/Ui.h"
-
 #include <QString>
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "core/Ui.h"
 
 namespace zelq::test {
 

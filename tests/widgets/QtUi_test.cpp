@@ -19,7 +19,8 @@ class QtUiTest : public QObject {
   void aProtectedNoticeKeepsItsTextInTheBox() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
-    if (clipboard->supportsSelection()) clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
+    if (clipboard->supportsSelection())
+      clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
     bool inspected = false;
     QTimer::singleShot(0, this, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -32,7 +33,8 @@ class QtUiTest : public QObject {
       }
       QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
       QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier);
-      QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_C, Qt::ControlModifier);
+      QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_C,
+                      Qt::ControlModifier);
       inspected = true;
       box->accept();
     });

@@ -9,11 +9,14 @@ namespace zelq {
 namespace {
 
 QVariant Text(const std::optional<QString>& text) { return text ? QVariant(*text) : QVariant(); }
-QVariant Number(const std::optional<int>& number) { return number ? QVariant(*number) : QVariant(); }
+QVariant Number(const std::optional<int>& number) {
+  return number ? QVariant(*number) : QVariant();
+}
 
 QuestionValues ValuesOf(const QuestionRow& row) {
-  QuestionValues values{QVariant(row.no), Text(row.genre), Text(row.kai),      Text(row.mondai),
-                        Text(row.jpg),    Text(row.kaisetsu), Number(row.kaito), Number(row.kaito2)};
+  QuestionValues values{QVariant(row.no),  Text(row.genre),   Text(row.kai),
+                        Text(row.mondai),  Text(row.jpg),     Text(row.kaisetsu),
+                        Number(row.kaito), Number(row.kaito2)};
   for (int i = 0; i < 10; ++i) values[kHistoryColumnFirst + i] = Text(row.rireki[i]);
   values[kSeikaiColumn] = row.seikai;
   return values;

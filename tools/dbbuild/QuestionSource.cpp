@@ -69,7 +69,8 @@ void Store(QuestionRow& row, const OpenField& field) {
   const std::optional<QString> value = Joined(field.lines);
   if (column.kind == Kind::Number) {
     auto& target = field.column == ColumnIndex(QStringLiteral("解答")) ? row.kaito : row.kaito2;
-    target = value ? std::optional<int>(WholeNumber(*value, column.name, field.line)) : std::nullopt;
+    target =
+        value ? std::optional<int>(WholeNumber(*value, column.name, field.line)) : std::nullopt;
     return;
   }
   if (column.kind == Kind::Mark) {

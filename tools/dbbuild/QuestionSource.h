@@ -23,7 +23,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <optional>
 #include <vector>
@@ -32,7 +31,7 @@ namespace zelq {
 
 struct QuestionRow {
   int no = 0;
-  int line = 0;  // source line of its "@NO", for messages; 0 when not parsed
+  int line = 0;                     // source line of its "@NO", for messages; 0 when not parsed
   std::optional<QString> genre;     // [ジャンル]
   std::optional<QString> kai;       // [回]
   std::optional<QString> mondai;    // [問題]
@@ -46,8 +45,7 @@ struct QuestionRow {
 
 // Parses source text; on a malformed line returns nothing and sets `error`
 // to "<line>: <reason>".
-std::optional<std::vector<QuestionRow>> ParseQuestionSource(const QString& text,
-                                                            QString* error);
+std::optional<std::vector<QuestionRow>> ParseQuestionSource(const QString& text, QString* error);
 
 // Creates `path` (replacing it) as a database keyed with `password` holding
 // tblMain with `rows`. Returns false and sets `error` on failure.

@@ -93,7 +93,8 @@ QImage TitleArtwork() {
   p.setFont(Gothic(44, true));
   p.drawText(QRectF(30, 76, 490, 56), Qt::AlignCenter, QStringLiteral("国家試験問題"));
   p.setFont(Gothic(20));
-  p.drawText(QRectF(30, 134, 490, 30), Qt::AlignCenter, QStringLiteral("第29回～第35回　過去問ドリル"));
+  p.drawText(QRectF(30, 134, 490, 30), Qt::AlignCenter,
+             QStringLiteral("第29回～第35回　過去問ドリル"));
   DrawKneeDiagram(p, QPointF(150, 225));
   DrawAnswerSheet(p, QRectF(300, 250, 200, 165));
   p.setPen(QColor(30, 60, 120));

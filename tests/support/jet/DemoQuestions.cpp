@@ -39,7 +39,8 @@ std::vector<QVariant> Row(int no) {
       no * 7 + 1,
       QStringLiteral("P1P2P3O1O2O3O4O5K1K2K3K4K5").mid((no % 13) * 2, 2),
       QString::number(29 + no % 7),
-      no == 2 ? QStringLiteral("問題 %1 C:\\Zuhan の図を見よ。①～③ の\"誤り\"はどれか。").arg(no * 7 + 1)
+      no == 2 ? QStringLiteral("問題 %1 C:\\Zuhan の図を見よ。①～③ の\"誤り\"はどれか。")
+                    .arg(no * 7 + 1)
               : QStringLiteral("問題 %1 正しいのはどれか。").arg(no * 7 + 1),
       no % 4 == 0 ? QVariant(QStringLiteral("Z%1.jpg").arg(no)) : QVariant(),
       no == 6 ? QVariant() : QVariant(Explanation(no, answer)),
@@ -55,16 +56,17 @@ std::vector<QVariant> Row(int no) {
 
 Table DemoQuestionTable(int count) {
   Table table{QStringLiteral("tblMain"),
-                   {{"NO", Type::Long},
-                    {"ジャンル", Type::Text},
-                    {"回", Type::Text},
-                    {"問題", Type::Memo},
-                    {"JPG", Type::Text},
-                    {"解説", Type::Memo},
-                    {"解答", Type::Integer},
-                    {"解答2", Type::Integer}},
-                   {}};
-  for (int i = 1; i <= 10; ++i) table.columns.push_back({QStringLiteral("履歴%1").arg(i), Type::Text});
+              {{"NO", Type::Long},
+               {"ジャンル", Type::Text},
+               {"回", Type::Text},
+               {"問題", Type::Memo},
+               {"JPG", Type::Text},
+               {"解説", Type::Memo},
+               {"解答", Type::Integer},
+               {"解答2", Type::Integer}},
+              {}};
+  for (int i = 1; i <= 10; ++i)
+    table.columns.push_back({QStringLiteral("履歴%1").arg(i), Type::Text});
   table.columns.push_back({"正解", Type::Text});
   for (int no = 1; no <= count; ++no) table.rows.push_back(Row(no));
   return table;

@@ -1,10 +1,10 @@
 // Pages and data-page rows.
 
-#include "support/jet/JetParts.h"
-
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "support/jet/JetParts.h"
 
 namespace zelq::jet::detail {
 namespace {

@@ -2,16 +2,15 @@
 // The pieces the Jet file writer is made of. Only the writer's own sources
 // include this header.
 
-#include "support/jet/JetWriter.h"
-
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "support/jet/JetWriter.h"
 
 namespace zelq::jet::detail {
 

@@ -1,9 +1,9 @@
 // Column layout and the row format: column count, fixed-length area,
 // variable-length values, their offset table and the null mask.
 
-#include "support/jet/JetParts.h"
-
 #include <stdexcept>
+
+#include "support/jet/JetParts.h"
 
 namespace zelq::jet::detail {
 namespace {

@@ -1,12 +1,12 @@
 // One table's pages: its definition, its rows and its long values.
 
-#include "support/jet/JetParts.h"
-
 #include <bit>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "support/jet/JetParts.h"
 
 namespace zelq::jet::detail {
 namespace {

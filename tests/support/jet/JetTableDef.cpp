@@ -1,12 +1,12 @@
 // The database header (page 0) and table definition pages.
 
-#include "support/jet/JetParts.h"
-
 #include <array>
 #include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+
+#include "support/jet/JetParts.h"
 
 namespace zelq::jet::detail {
 namespace {

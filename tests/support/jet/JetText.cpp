@@ -1,11 +1,11 @@
 // Texts as each version stores them: Jet 3 in code page 932, Jet 4 in UCS-2,
 // or in its compressed form.
 
-#include "core/Cp932.h"
-#include "support/jet/JetParts.h"
-
 #include <stdexcept>
 #include <string>
+
+#include "core/Cp932.h"
+#include "support/jet/JetParts.h"
 
 namespace zelq::jet::detail {
 namespace {

@@ -4,11 +4,11 @@
 // pages of its own that hold the bitmap, each covering a fixed stretch of
 // the file.
 
-#include "support/jet/JetParts.h"
-
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+
+#include "support/jet/JetParts.h"
 
 namespace zelq::jet::detail {
 namespace {

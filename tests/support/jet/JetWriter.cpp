@@ -4,16 +4,15 @@
 
 #include "support/jet/JetWriter.h"
 
-#include "support/jet/JetParts.h"
-
 #include <QFile>
-
 #include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/jet/JetParts.h"
 
 namespace zelq::jet {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "support/jet/JetWriter.h"
 
-#include "support/jet/DemoQuestions.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QJsonDocument>
@@ -10,14 +10,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/jet/DemoQuestions.h"
 
 namespace zelq::jet {
 namespace {

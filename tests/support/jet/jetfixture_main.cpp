@@ -2,13 +2,13 @@
 // question table (30 rows unless told) to an Access file, to look at with
 // other programs.
 
-#include "support/jet/DemoQuestions.h"
-#include "support/jet/JetWriter.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+
+#include "support/jet/DemoQuestions.h"
+#include "support/jet/JetWriter.h"
 
 int main(int argc, char** argv) {
   using namespace zelq::jet;
