@@ -1,5 +1,7 @@
 #include "store/Database.h"
 
+#include <optional>
+
 #include "core/ErrorReport.h"
 #include "store/Sqlite.h"
 
@@ -22,6 +24,10 @@ AppError ObjectInvalid() {
   return {kErrObjectInvalid, QStringLiteral("Object invalid or no longer set.")};
 }
 
+// One round of the key derivation: what a file keyed with the public default
+// password uses (the sqlcipher shell opens it after the same pragma).
+constexpr char kFastDerivation[] = "PRAGMA kdf_iter = 1";
+
 // Every row is read back through this statement, so the cursor always shows
 // what the file holds now.
 constexpr char kLoadRowSql[] = "SELECT * FROM tblMain WHERE [NO] = ?";
@@ -35,6 +41,20 @@ QString SelectText(const QString& sqlOrTable) {
     if (c.isSpace()) return sqlOrTable;
   }
   return QStringLiteral("SELECT * FROM ") + trimmed;
+}
+
+// For a statement ordered by the key, the same rows in the same order with
+// only their keys: what the engine then reads is the covering index of the
+// statement's filter rather than every page of the table. The order is
+// written "+[NO]" so that a statement without a filter scans a small index
+// and sorts the keys. Any other statement is read as it stands (its order is
+// the engine's choice, which a different plan could change).
+std::optional<QString> KeysStatement(const QString& select) {
+  static const QString kAll = QStringLiteral("SELECT * FROM ");
+  static const QString kByKey = QStringLiteral(" ORDER BY [NO] ASC");
+  if (!select.startsWith(kAll) || !select.endsWith(kByKey)) return std::nullopt;
+  const QString from = select.mid(kAll.size(), select.size() - kAll.size() - kByKey.size());
+  return QStringLiteral("SELECT [NO] FROM ") + from + QStringLiteral(" ORDER BY +[NO] ASC");
 }
 
 // Column names compare as the engine compares them: ignoring case.
@@ -62,7 +82,7 @@ Database::Database(sqlite3* db) : db_(db) {}
 Database::~Database() { Close(); }
 
 std::shared_ptr<Database> Database::OpenKeyed(const QString& path, const QString& password,
-                                              int flags) {
+                                              Derivation derivation, int flags) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
   std::shared_ptr<Database> db(new Database(raw));  // closes the handle if a step throws
@@ -72,26 +92,39 @@ std::shared_ptr<Database> Database::OpenKeyed(const QString& path, const QString
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
   const QByteArray key = password.toUtf8();
   if (sqlite3_key(raw, key.constData(), key.size()) != SQLITE_OK) throw EngineError(raw);
+  if (derivation == Derivation::Fast) Exec(raw, kFastDerivation);
   return db;
 }
 
 std::shared_ptr<Database> Database::Open(const QString& path, const QString& password) {
-  std::shared_ptr<Database> db = OpenKeyed(path, password, SQLITE_OPEN_READWRITE);
+  if (std::shared_ptr<Database> db = OpenWith(path, password, Derivation::Fast)) return db;
+  return OpenWith(path, password, Derivation::Standard);
+}
+
+// Null when the file does not open with this derivation but may with another.
+std::shared_ptr<Database> Database::OpenWith(const QString& path, const QString& password,
+                                             Derivation derivation) {
+  std::shared_ptr<Database> db = OpenKeyed(path, password, derivation, SQLITE_OPEN_READWRITE);
   sqlite3* raw = db->handle();
   // The key is only checked when the first page is read.
-  Exec(raw, "SELECT count(*) FROM sqlite_master");
+  if (sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+      SQLITE_OK) {
+    const AppError error = EngineError(raw);
+    if (derivation == Derivation::Fast && error.number == SQLITE_NOTADB) return nullptr;
+    throw error;
+  }
   // Decrypted pages stay cached between transactions while the file is
-  // unchanged, so rebuilding a question set does not decrypt it again. The
-  // bound (256 MiB) is only reached by huge tables: pages are allocated as
-  // they are read, so the cache never grows beyond the file itself.
-  Exec(raw, "PRAGMA cache_size = -262144");
+  // unchanged. A question set reads its keys from the indexes and one row at
+  // a time, so a few MiB hold what a drill reads again.
+  Exec(raw, "PRAGMA cache_size = -8192");
   Exec(raw, "PRAGMA synchronous = FULL");
   return db;
 }
 
-std::shared_ptr<Database> Database::Create(const QString& path, const QString& password) {
+std::shared_ptr<Database> Database::Create(const QString& path, const QString& password,
+                                           Derivation derivation) {
   std::shared_ptr<Database> db =
-      OpenKeyed(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+      OpenKeyed(path, password, derivation, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   Exec(db->handle(), "PRAGMA synchronous = FULL");
   return db;
 }
@@ -162,13 +195,15 @@ std::unique_ptr<Recordset::Impl> Recordset::Impl::Open(std::shared_ptr<Database>
   auto d = std::make_unique<Impl>();
   d->db = std::move(db);
   sqlite3* h = d->Handle();
-  Statement query = Prepare(h, SelectText(sql));
+  const QString select = SelectText(sql);
+  Statement query = Prepare(h, select);
   if (!sqlite3_stmt_readonly(query.get()) || sqlite3_column_count(query.get()) == 0) {
     throw AppError{SQLITE_MISUSE, QStringLiteral("not a query: ") + sql};
   }
   d->names = ColumnNames(query.get());
-  const int key = IndexOf(d->names, QStringLiteral("NO"));
-  if (key < 0) throw ItemNotFound();
+  if (IndexOf(d->names, QStringLiteral("NO")) < 0) throw ItemNotFound();
+  if (const std::optional<QString> keysOnly = KeysStatement(select)) query = Prepare(h, *keysOnly);
+  const int key = IndexOf(ColumnNames(query.get()), QStringLiteral("NO"));
   int rc;
   while ((rc = sqlite3_step(query.get())) == SQLITE_ROW) {
     d->keys.push_back(sqlite3_column_int64(query.get(), key));
@@ -237,6 +272,12 @@ void Recordset::MoveNext() {
   d_->RequireCurrent();
   ++d_->pos;
   d_->Moved();
+}
+
+qint64 Recordset::Key() const {
+  d_->Handle();
+  d_->RequireCurrent();
+  return d_->keys[d_->pos];
 }
 
 QVariant Recordset::Field(const QString& name) const {

@@ -20,14 +20,23 @@ namespace zelq {
 
 class Recordset;
 
+// How the encryption key is derived from the password. Standard is the
+// library's slow derivation, which guards a secret password against guessing;
+// Fast ("PRAGMA kdf_iter = 1") is for files keyed with the program's public
+// default password, where a slow derivation guards nothing and only delays
+// every start.
+enum class Derivation { Standard, Fast };
+
 class Database : public std::enable_shared_from_this<Database> {
  public:
   // Opens an existing database file keyed with `password`, readable and
-  // writable; a wrong password or a file that is no database throws.
+  // writable; a wrong password or a file that is no database throws. The
+  // fast derivation is tried first (it costs nothing), then the standard one.
   static std::shared_ptr<Database> Open(const QString& path, const QString& password);
   // Creates a new database at `path` (a missing or empty file) keyed with
   // `password`; the caller then creates its tables.
-  static std::shared_ptr<Database> Create(const QString& path, const QString& password);
+  static std::shared_ptr<Database> Create(const QString& path, const QString& password,
+                                          Derivation derivation = Derivation::Standard);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -46,7 +55,9 @@ class Database : public std::enable_shared_from_this<Database> {
  private:
   explicit Database(sqlite3* db);
   static std::shared_ptr<Database> OpenKeyed(const QString& path, const QString& password,
-                                             int flags);
+                                             Derivation derivation, int flags);
+  static std::shared_ptr<Database> OpenWith(const QString& path, const QString& password,
+                                            Derivation derivation);
   sqlite3* db_ = nullptr;
 };
 
@@ -61,6 +72,8 @@ class Recordset {
   void MoveFirst();
   void MoveNext();
 
+  // The current row's [NO], read from the set's keys without the row.
+  qint64 Key() const;
   // The current row's value, or a null QVariant for Null.
   QVariant Field(const QString& name) const;
   QVariant Field(int position) const;

@@ -4,6 +4,7 @@
 
 #include "store/Database.h"
 #include "store/Sqlite.h"
+#include "store/dbMod.h"
 
 namespace zelq {
 
@@ -122,6 +123,25 @@ QString ColumnDefinition(sqlite3_stmt* info) {
   return definition;
 }
 
+// The indexes that serve the question set statements: genre mode filters on
+// the genre and the correct mark, examination mode on the examination and the
+// genre; each holds the key, so a set's keys come from its index alone.
+constexpr const char* kSetIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS tblMain_genre ON tblMain ([ジャンル], [正解])",
+    "CREATE INDEX IF NOT EXISTS tblMain_examination ON tblMain ([回], [ジャンル])"};
+
+void CreateSetIndexes(sqlite3* db) {
+  for (const char* sql : kSetIndexes) sqlite::Exec(db, sql);
+}
+
+bool HasSetIndexes(sqlite3* db) {
+  const sqlite::Statement count = sqlite::Prepare(
+      db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                         "name IN ('tblMain_genre', 'tblMain_examination')"));
+  if (sqlite3_step(count.get()) != SQLITE_ROW) throw sqlite::EngineError(db);
+  return sqlite3_column_int(count.get(), 0) == 2;
+}
+
 QString UpgradedTableSql(sqlite3* db) {
   const sqlite::Statement info = sqlite::Prepare(db, QStringLiteral("PRAGMA table_info(tblMain)"));
   QStringList columns;
@@ -136,25 +156,34 @@ QString UpgradedTableSql(sqlite3* db) {
 
 void UpgradeQuestionTable(Database& database) {
   sqlite3* db = database.handle();
-  if (ComparesWithoutCase(db, kNoCase[0]) && ComparesWithoutCase(db, kNoCase[1])) return;
   if (sqlite3_db_readonly(db, "main") == 1) return;
+  if (ComparesWithoutCase(db, kNoCase[0]) && ComparesWithoutCase(db, kNoCase[1])) {
+    // Without them every set is still right, only slower: a file that
+    // cannot take them now (locked, disk full) gets them another time.
+    if (!HasSetIndexes(db))
+      TryStep([&] { sqlite::InTransaction(db, [&] { CreateSetIndexes(db); }); });
+    return;
+  }
   const QString create = UpgradedTableSql(db);
   sqlite::InTransaction(db, [&] {
     sqlite::Exec(db, create.toUtf8().constData());
     sqlite::Exec(db, "INSERT INTO tblMain_upgrade SELECT * FROM tblMain");
     sqlite::Exec(db, "DROP TABLE tblMain");
     sqlite::Exec(db, "ALTER TABLE tblMain_upgrade RENAME TO tblMain");
+    CreateSetIndexes(db);
   });
 }
 
 void CreateQuestionDatabase(const QString& path, const QString& password,
                             const std::vector<QuestionValues>& rows,
                             const std::function<void(int)>& onRows) {
-  const std::shared_ptr<Database> database = Database::Create(path, password);
+  const std::shared_ptr<Database> database =
+      Database::Create(path, password, DerivationFor(password));
   sqlite3* db = database->handle();
   sqlite::InTransaction(db, [&] {
     sqlite::Exec(db, kCreateTableSql);
     InsertRows(db, rows, onRows);
+    CreateSetIndexes(db);
   });
   database->Close();
 }

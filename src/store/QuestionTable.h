@@ -49,8 +49,9 @@ void RequireQuestionTable(Database& db);
 
 // A table made before genre codes and marks compared without regard to case
 // ("k1" is K1, "off" is OFF, as in the Jet engine) is rebuilt so that they
-// do, keeping every column and row; a file that cannot be written stays as
-// it is.
+// do, keeping every column and row. A table without the indexes that serve
+// the question set statements gets them. A file that cannot be written stays
+// as it is.
 void UpgradeQuestionTable(Database& db);
 
 // The failures of a question file without the table or one of its columns.

@@ -13,6 +13,7 @@ namespace zelq {
 namespace {
 
 const QString kOpenDb = QStringLiteral("dbMod.Open_DB");
+const QString kDefaultPassword = QStringLiteral("wodfrine");
 const QString kCloseDb = QStringLiteral("dbMod.Close_DB");
 const QString kMakeRst = QStringLiteral("dbMod.MakeRst");
 const QString kRirekiSet = QStringLiteral("dbMod.RirekiSet");
@@ -106,7 +107,11 @@ QString DatabasePassword() {
     taken = qEnvironmentVariable(kVariable);
     qunsetenv(kVariable);
   }
-  return taken.isEmpty() ? QStringLiteral("wodfrine") : taken;
+  return taken.isEmpty() ? kDefaultPassword : taken;
+}
+
+Derivation DerivationFor(const QString& password) {
+  return password == kDefaultPassword ? Derivation::Fast : Derivation::Standard;
 }
 
 bool Open_DB(AppState& s, Ui& ui, const QString& path, const QString& password) {
@@ -198,7 +203,7 @@ void RirekiClear(AppState& s, Ui& ui) {
 void mvMondaiIdx(AppState& s, int16_t no, Ui& ui) {
   Step(ui, kMvMondaiIdx, [&] {
     Recordset& rst = Required(s.Rst);
-    while (rst.Field(ColumnName(kNoColumn)).toLongLong() != no) {
+    while (rst.Key() != no) {
       rst.MoveNext();
       if (rst.Eof()) return;
     }

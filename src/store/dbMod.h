@@ -13,10 +13,15 @@
 namespace zelq {
 
 class Recordset;
+enum class Derivation;
 
 // The database password: ZELQ_DB_PASSWORD when set (it is then removed from
 // the environment and remembered), otherwise the default.
 QString DatabasePassword();
+
+// The key derivation of a file keyed with `password`: fast for the public
+// default password, the library's standard one for any other.
+Derivation DerivationFor(const QString& password);
 
 // True when the database is open in s.Db. A missing file returns false
 // quietly; a refusal by the engine is reported naming "dbMod.Open_DB".
