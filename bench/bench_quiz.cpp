@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <vector>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
@@ -82,6 +85,8 @@ QPushButton* Button(QWidget* form, const char* name) {
 void BM_JudgeOneAnswer(benchmark::State& state) {
   QuizProgram program;
   QPointer<frmMondai> form = program.StartDrill();
+  std::vector<double> times;  // every judgement's wall time, for the percentiles
+  QElapsedTimer clock;
   for (auto _ : state) {
     state.PauseTiming();
     if (!form) form = program.StartDrill();
@@ -92,9 +97,18 @@ void BM_JudgeOneAnswer(benchmark::State& state) {
     }
     Button(form, "cmdSelect2")->click();
     state.ResumeTiming();
+    clock.start();
     Button(form, "cmdHantei")->click();
     form->repaint();
+    times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
   }
+  std::sort(times.begin(), times.end());
+  const auto percentile = [&](double p) {
+    return times.empty() ? 0.0 : times[static_cast<size_t>(p * double(times.size() - 1))];
+  };
+  state.counters["p50_ms"] = percentile(0.50);
+  state.counters["p99_ms"] = percentile(0.99);
+  state.counters["max_ms"] = times.empty() ? 0.0 : times.back();
   if (program.ui.shown) state.SkipWithError(qPrintable(program.ui.last));
   delete form;
 }

@@ -9,11 +9,19 @@
 // BM_AnswerWritesWal     the same on a file in WAL mode, for comparison
 // BM_RirekiClear         clear every [正解] of a 2,100-question table
 // BM_OpenDb              open and key the database (start-up)
+// BM_FirstStartScreenSet open the database and build the start screen's set
+//                        (genre K1, questions answered right left out) with
+//                        SQLite's page cache empty, as at start-up
+// BM_StartScreenSet      the same set again: returning to the start screen
+// BM_ReviewSet           the whole table in number order: the review chord
+// BM_ReviewJump          the review set, then the move to question N/2: the
+//                        start-number dialog's jump
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -114,6 +122,49 @@ void BM_RirekiClear(benchmark::State& state) {
   if (session.ui.shown) state.SkipWithError(qPrintable(session.ui.last));
 }
 BENCHMARK(BM_RirekiClear)->Unit(benchmark::kMillisecond);
+
+// The start screen's options on the first run.
+void StartScreenOptions(AppState& s) {
+  s.JSyuFlag.fill(GenreFlag::Off);
+  s.JSyuFlag[8] = GenreFlag::Chosen;  // K1
+  s.MSyuMode = AnsweredFilter::LeaveOutCorrect;
+}
+
+void BM_FirstStartScreenSet(benchmark::State& state) {
+  const QString path = DatabaseFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    Session session(path);
+    StartScreenOptions(session.s);
+    MakeRst(session.s, session.ui);
+  }
+}
+BENCHMARK(BM_FirstStartScreenSet)->Arg(2100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_StartScreenSet(benchmark::State& state) {
+  Session session(DatabaseFile(static_cast<int>(state.range(0))));
+  StartScreenOptions(session.s);
+  for (auto _ : state) MakeRst(session.s, session.ui);
+  state.counters["questions"] = session.s.RstCount;
+}
+BENCHMARK(BM_StartScreenSet)->Arg(2100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ReviewSet(benchmark::State& state) {
+  Session session(DatabaseFile(static_cast<int>(state.range(0))));
+  session.s.SeqMode = ReviewMode::Sequential;
+  for (auto _ : state) MakeRst(session.s, session.ui);
+}
+BENCHMARK(BM_ReviewSet)->Arg(2100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ReviewJump(benchmark::State& state) {
+  const int questions = static_cast<int>(state.range(0));
+  Session session(DatabaseFile(questions));
+  session.s.SeqMode = ReviewMode::Sequential;
+  for (auto _ : state) {
+    MakeRst(session.s, session.ui);
+    mvMondaiIdx(session.s, static_cast<int16_t>(std::min(questions / 2, 30000)), session.ui);
+  }
+}
+BENCHMARK(BM_ReviewJump)->Arg(2100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_OpenDb(benchmark::State& state) {
   const QString path = DatabaseFile(2100);
