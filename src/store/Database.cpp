@@ -1,5 +1,6 @@
 #include "store/Database.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/ErrorReport.h"
@@ -43,18 +44,18 @@ QString SelectText(const QString& sqlOrTable) {
   return QStringLiteral("SELECT * FROM ") + trimmed;
 }
 
-// For a statement ordered by the key, the same rows in the same order with
-// only their keys: what the engine then reads is the covering index of the
-// statement's filter rather than every page of the table. The order is
-// written "+[NO]" so that a statement without a filter scans a small index
-// and sorts the keys. Any other statement is read as it stands (its order is
-// the engine's choice, which a different plan could change).
-std::optional<QString> KeysStatement(const QString& select) {
+// For a statement ordered by the key alone, the same rows with only their
+// keys and without the order, which the caller restores by sorting the keys
+// (they are unique): what the engine then reads is the small covering index
+// of the statement's filter rather than every page of the table, and it
+// needs no sorter of its own. Any other statement is read as it stands (its
+// order is the engine's choice, which a different plan could change).
+std::optional<QString> UnorderedKeysStatement(const QString& select) {
   static const QString kAll = QStringLiteral("SELECT * FROM ");
   static const QString kByKey = QStringLiteral(" ORDER BY [NO] ASC");
   if (!select.startsWith(kAll) || !select.endsWith(kByKey)) return std::nullopt;
   const QString from = select.mid(kAll.size(), select.size() - kAll.size() - kByKey.size());
-  return QStringLiteral("SELECT [NO] FROM ") + from + QStringLiteral(" ORDER BY +[NO] ASC");
+  return QStringLiteral("SELECT [NO] FROM ") + from;
 }
 
 // Column names compare as the engine compares them: ignoring case.
@@ -202,13 +203,15 @@ std::unique_ptr<Recordset::Impl> Recordset::Impl::Open(std::shared_ptr<Database>
   }
   d->names = ColumnNames(query.get());
   if (IndexOf(d->names, QStringLiteral("NO")) < 0) throw ItemNotFound();
-  if (const std::optional<QString> keysOnly = KeysStatement(select)) query = Prepare(h, *keysOnly);
+  const std::optional<QString> keysOnly = UnorderedKeysStatement(select);
+  if (keysOnly) query = Prepare(h, *keysOnly);
   const int key = IndexOf(ColumnNames(query.get()), QStringLiteral("NO"));
   int rc;
   while ((rc = sqlite3_step(query.get())) == SQLITE_ROW) {
     d->keys.push_back(sqlite3_column_int64(query.get(), key));
   }
   if (rc != SQLITE_DONE) throw EngineError(h);
+  if (keysOnly) std::sort(d->keys.begin(), d->keys.end());
   d->load = Prepare(h, QString::fromLatin1(kLoadRowSql));
   d->rowNames = ColumnNames(d->load.get());
   for (const QString& name : d->names) {
