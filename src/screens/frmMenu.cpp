@@ -18,13 +18,13 @@ frmMenu::frmMenu(AppState& s, Services& sv, ScreenNav& nav) : logic_(s, sv, nav)
 
 void frmMenu::CreateControls() {
   Image1 =
-      AddPicture(this, "Image1", QStringLiteral(":/pictures/title.png"), {240, 180, 8250, 7800});
+      AddPicture(this, "Image1", QStringLiteral(":/pictures/title.raw"), {240, 180, 8250, 7800});
   cmdMondai = AddButton("cmdMondai", QStringLiteral("問題スタート"), 360);
   cmdJikeiCH = AddButton("cmdJikeiCH", QStringLiteral("時系列成績グラフ"), 1200);
   cmdJanruCH = AddButton("cmdJanruCH", QStringLiteral("ジャンル別成績グラフ"), 2040);
   cmdOption = AddButton("cmdOption", QStringLiteral("オプション"), 2880);
   Image2 =
-      AddPicture(this, "Image2", QStringLiteral(":/pictures/board.png"), {8790, 3570, 2400, 2250});
+      AddPicture(this, "Image2", QStringLiteral(":/pictures/board.raw"), {8790, 3570, 2400, 2250});
   lblRstcnt = AddLabel(this, "lblRstcnt", {9120, 4320, 1335, 375});
   lblRstcnt->setAlignment(Qt::AlignCenter);
   lblRstcnt->setStyleSheet(QStringLiteral("background: white; color: rgb(0, 0, 128);"));

@@ -7,10 +7,12 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QWidget>
 
 #include "core/Keys.h"
 #include "core/Numeric.h"
+#include "widgets/RawPicture.h"
 
 namespace zelq {
 
@@ -56,7 +58,14 @@ QLabel* AddLabel(QWidget* parent, const char* name, TwipRect r) {
 QLabel* AddPicture(QWidget* parent, const char* name, const QString& file, TwipRect r) {
   QLabel* l = AddLabel(parent, name, r);
   l->setScaledContents(true);
-  if (QFile::exists(file)) l->setPixmap(QPixmap(file));
+  if (file.endsWith(QLatin1String(".raw"))) {
+    const QResource resource(file);
+    const QByteArray bytes = resource.uncompressedData();
+    if (const QImage image = RawPicture(bytes); !image.isNull())
+      l->setPixmap(QPixmap::fromImage(image));
+  } else if (QFile::exists(file)) {
+    l->setPixmap(QPixmap(file));
+  }
   return l;
 }
 

@@ -10,11 +10,15 @@
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "widgets/RawPicture.h"
 
 namespace {
 
@@ -53,8 +57,14 @@ TEST(Pictures, EveryJudgementBannerIsThere) {
 }
 
 TEST(Pictures, CompiledInPicturesHaveTheirSizes) {
-  ExpectPicture(QStringLiteral(":/pictures/title.png"), "png", {550, 520});
-  ExpectPicture(QStringLiteral(":/pictures/board.png"), "png", {160, 150});
+  // The start screen's pictures are raw pixels, stored uncompressed.
+  for (const auto& [path, size] :
+       {std::pair{QStringLiteral(":/pictures/title.raw"), QSize(550, 520)},
+        std::pair{QStringLiteral(":/pictures/board.raw"), QSize(160, 150)}}) {
+    const QResource resource(path);
+    EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << S(path);
+    EXPECT_EQ(zelq::RawPicture(resource.uncompressedData()).size(), size) << S(path);
+  }
   ExpectPicture(QStringLiteral(":/pictures/janruch.png"), "png", {730, 500});
   ExpectPicture(QStringLiteral(":/pictures/jikeich.png"), "png", {730, 500});
 }

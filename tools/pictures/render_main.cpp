@@ -5,6 +5,7 @@
 // program icon.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -16,14 +17,15 @@
 #include "pictures/IconPictures.h"
 #include "pictures/MenuPictures.h"
 #include "pictures/QuizPictures.h"
+#include "widgets/RawPicture.h"
 
 namespace {
 
 using PictureList = std::vector<std::pair<QString, QImage>>;
 
 PictureList MenuPictures() {
-  return {{QStringLiteral("title.png"), zelq::pictures::TitleArtwork()},
-          {QStringLiteral("board.png"), zelq::pictures::CountBoard()}};
+  return {{QStringLiteral("title.raw"), zelq::pictures::TitleArtwork()},
+          {QStringLiteral("board.raw"), zelq::pictures::CountBoard()}};
 }
 
 struct Mode {
@@ -46,6 +48,14 @@ const Mode* FindMode(int argc, char* argv[]) {
   return nullptr;
 }
 
+// A ".raw" name takes the raw pixels the start screen shows without decoding.
+bool Save(const QImage& image, const QString& path, int quality) {
+  if (!path.endsWith(QLatin1String(".raw"))) return image.save(path, nullptr, quality);
+  QFile file(path);
+  const QByteArray bytes = zelq::RawPictureBytes(image);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,7 +71,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   for (const auto& [name, image] : mode->pictures()) {
-    if (!image.save(out.filePath(name), nullptr, mode->quality)) {
+    if (!Save(image, out.filePath(name), mode->quality)) {
       std::fprintf(stderr, "zelq_pictures: cannot write %s\n", qPrintable(name));
       return 1;
     }
