@@ -1,5 +1,6 @@
 #include "app/MainMod.h"
 
+#include "app/DataFolder.h"
 #include "app/InstanceLock.h"
 #include "core/AppFile.h"
 #include "core/ErrorReport.h"
@@ -12,20 +13,21 @@ namespace {
 
 const QString kMainSource = QStringLiteral("MainMod.Main");
 
-void SetFolders(AppState& s, const QString& programFolder) {
+void SetFolders(AppState& s, const QString& programFolder, Ui& ui) {
   s.AppPath = programFolder;
   if (!s.AppPath.endsWith(QLatin1Char('/'))) s.AppPath += QLatin1Char('/');
   s.HtmlPath = s.AppPath + QStringLiteral("Html/");
-  s.AppFile = s.AppPath + QStringLiteral("zelq.txt");
   s.JpgPath = s.AppPath + QStringLiteral("jpg/");
+  s.DataPath = WritableFolder(s.AppPath, ui, kMainSource);
+  s.AppFile = s.DataPath + QStringLiteral("zelq.txt");
 }
 
 }  // namespace
 
 StartResult Main(AppState& s, Services& sv, InstanceLock& lock, const QString& programFolder) {
   if (!lock.Acquire()) return StartResult::AlreadyRunning;
-  SetFolders(s, programFolder);
-  if (!Open_DB(s, sv.ui, s.AppPath + QStringLiteral("S3_ZELQ.mdb"), DatabasePassword())) {
+  SetFolders(s, programFolder, sv.ui);
+  if (!Open_DB(s, sv.ui, s.DataPath + QStringLiteral("S3_ZELQ.mdb"), DatabasePassword())) {
     sv.ui.MsgBox(QStringLiteral("Error : DBオープンに失敗しました"),
                  kErrorTitlePrefix + kMainSource, MsgIcon::Critical);
     return StartResult::NoDatabase;

@@ -29,7 +29,8 @@ struct AppState {
 
   QString AppPath;    // program folder, always ending in "/"
   QString HtmlPath;   // AppPath + "Html/"
-  QString AppFile;    // AppPath + "zelq.txt"
+  QString DataPath;   // folder of the files written: AppPath, or the user's data folder
+  QString AppFile;    // DataPath + "zelq.txt"
   QString JpgPath;    // AppPath + "jpg/"
   QString ZuhanPath;  // figure folder on the figure volume, ending in "/"
   QString CdDrive;    // mount point of the figure volume, "" when not found

@@ -1,13 +1,18 @@
 #include "app/MainMod.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "app/InstanceLock.h"
+#include "store/Database.h"
+#include "store/QuestionSet.h"
 #include "store/dbMod.h"
 #include "support/ProgramFolder.h"
 
@@ -119,6 +124,60 @@ TEST(AppEnd, ClosesTheDatabaseEvenWhenTheFileCannotBeWritten) {
   ASSERT_EQ(pf.ui.shown.size(), 1u);
   EXPECT_EQ(pf.ui.shown[0].title, "国家試験問題 Error - MainMod.WriteAppFile");
   EXPECT_FALSE(pf.state.Db);
+}
+
+// A program folder that cannot be written, as after a system-wide install:
+// the start, one recorded answer and the end run in a child process that
+// cannot write the folder (as root, the child becomes the user nobody, for
+// whom the folder is read-only; root writes anywhere). Each stage that fails
+// ends the child with its own status.
+int RunInReadOnlyInstall(const QString& program, const QString& dataHome) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    AppState s;
+    RecordingUi ui;
+    FakeApiMod api;
+    Random rnd;
+    Services sv{ui, api, rnd};
+    InstanceLock lock(dataHome + QStringLiteral("/run"));
+    if (Main(s, sv, lock, program) != StartResult::ShowMenu) _exit(11);
+    if (s.DataPath != dataHome + QStringLiteral("/zelq/")) _exit(12);
+    s.SeqMode = ReviewMode::Sequential;
+    MakeRst(s, ui);
+    QuestionSet(s).RecordAnswer(true, kMarkRight, ui, QStringLiteral("test"));
+    AppEnd(s, sv);
+    _exit(ui.shown.empty() ? 0 : 13);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(MainStartUp, AProgramFolderThatCannotBeWrittenKeepsTheUsersFilesInTheirDataFolder) {
+  ProgramFolder pf;
+  const QTemporaryDir data;
+  const QString program = pf.dir.path();
+  const QByteArray before = pf.Read("S3_ZELQ.mdb");
+  const auto everyone = [](const QString& path, QFile::Permissions extra) {
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | extra);
+  };
+  const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+  everyone(program, enter);
+  everyone(pf.Path("S3_ZELQ.mdb"), {});
+  everyone(data.path(), enter | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+
+  EXPECT_EQ(RunInReadOnlyInstall(program, data.path()), 0);
+  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  EXPECT_EQ(pf.Read("S3_ZELQ.mdb"), before);  // the installed files stay as they were
+  EXPECT_FALSE(QFile::exists(pf.Path("zelq.txt")));
+  const QString mine = data.filePath(QStringLiteral("zelq/"));
+  EXPECT_TRUE(QFile::exists(mine + "zelq.txt"));
+  auto db = Database::Open(mine + "S3_ZELQ.mdb", DatabasePassword());
+  auto rst = db->OpenRecordset(QStringLiteral("SELECT * FROM tblMain ORDER BY [NO] ASC"));
+  EXPECT_EQ(rst->Field(QStringLiteral("正解")).toString(), QStringLiteral("ON"));
 }
 
 #ifdef ZELQ_EXECUTABLE
