@@ -3,7 +3,7 @@
 #   <prefix>/lib/zelq/                  the program folder: zelq, S3_ZELQ.mdb, Html/, jpg/
 #   <prefix>/bin/zelq                   -> ../lib/zelq/zelq
 #   <prefix>/share/applications/zelq.desktop
-#   <prefix>/share/icons/hicolor/256x256/apps/zelq.png
+#   <prefix>/share/icons/hicolor/<N>x<N>/apps/zelq.png   N = 16 22 24 32 48 64 128 256
 #   <prefix>/share/zelq/ZELQ_EXAM.iso   the figure volume
 #
 # The program writes zelq.txt (options and result history) into its own folder
@@ -24,9 +24,13 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install/bin)
 file(CREATE_LINK ../${ZELQ_INSTALL_PROGRAM_DIR}/zelq ${CMAKE_BINARY_DIR}/install/bin/zelq SYMBOLIC)
 install(FILES ${CMAKE_BINARY_DIR}/install/bin/zelq DESTINATION bin)
 
+# The icon at each size it is drawn at (src/app/CMakeLists.txt), under the
+# name the desktop entry's Icon= gives.
+foreach(side ${ZELQ_ICON_SIDES})
+  install(FILES ${ZELQ_ICON_DIR}/zelq-${side}.png
+          DESTINATION share/icons/hicolor/${side}x${side}/apps RENAME zelq.png)
+endforeach()
 # Made at build time by the figure drawings; absent from a build without them.
-install(FILES ${CMAKE_BINARY_DIR}/icons/zelq.png
-        DESTINATION share/icons/hicolor/256x256/apps OPTIONAL)
 install(FILES ${CMAKE_BINARY_DIR}/ZELQ_EXAM.iso DESTINATION share/zelq OPTIONAL)
 
 # The database and the desktop entry need the prefix given to `cmake --install`.

@@ -4,6 +4,7 @@
 
 #include "app/InstanceLock.h"
 #include "app/MainMod.h"
+#include "app/ProgramIcon.h"
 #include "app/WindowNavigator.h"
 #include "core/AppState.h"
 #include "core/Random.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("zelq"));
   zelq::ApplyProgramFont();
+  zelq::ApplyProgramIcon();
 
   zelq::AppState state;
   zelq::QtUi ui;

@@ -58,6 +58,15 @@ void ShowPicture(QLabel* img, const QString& file, bool figure = false) {
     img->setPixmap(figure ? QPixmap::fromImage(ReadFigure(file)) : QPixmap(file));
 }
 
+// The answer button that a key presses: 1 to 5 on the main row or the
+// keypad, with no other modifier, press cmdSelect0 to cmdSelect4; -1 for
+// every other key.
+int ChoiceOf(const QKeyEvent* key) {
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return -1;
+  const int choice = key->key() - Qt::Key_1;
+  return choice >= 0 && choice < kChoices ? choice : -1;
+}
+
 }  // namespace
 
 frmMondai::frmMondai(AppState& s, Services& sv, ScreenNav& nav)
@@ -208,6 +217,16 @@ bool frmMondai::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     imgMondai_Click();
   return QWidget::eventFilter(watched, event);
+}
+
+// Reaches the screen from whichever control has the focus: the buttons
+// leave digits alone, and so do the two panes, which are read-only. A
+// digit presses its answer button as a click does, without taking the
+// focus, so the judge button keeps it for Enter; a held key presses once.
+void frmMondai::keyPressEvent(QKeyEvent* event) {
+  const int choice = ChoiceOf(event);
+  if (choice < 0) return QWidget::keyPressEvent(event);
+  if (!event->isAutoRepeat()) cmdSelect[choice]->click();
 }
 
 void frmMondai::RenderFirstUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {

@@ -30,6 +30,7 @@ class frmMondai : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Passes everything on to the program's Ui, but first brings the screen up

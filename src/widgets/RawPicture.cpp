@@ -5,7 +5,8 @@
 namespace zelq {
 namespace {
 
-constexpr char kMagic[4] = {'Z', 'Q', 'P', 'X'};
+constexpr char kMagic[4] = {'Z', 'Q', 'P', 'X'};       // RGB32
+constexpr char kAlphaMagic[4] = {'Z', 'Q', 'P', 'A'};  // ARGB32, premultiplied
 constexpr qsizetype kHeaderSize = 16;
 
 quint32 Number(const QByteArray& bytes, int at) {
@@ -15,8 +16,10 @@ quint32 Number(const QByteArray& bytes, int at) {
 }  // namespace
 
 QByteArray RawPictureBytes(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  QByteArray bytes(kMagic, sizeof kMagic);
+  const bool alpha = image.hasAlphaChannel();
+  const QImage rgb =
+      image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  QByteArray bytes(alpha ? kAlphaMagic : kMagic, sizeof kMagic);
   for (const quint32 n :
        {quint32(rgb.width()), quint32(rgb.height()), quint32(rgb.bytesPerLine())}) {
     char field[4];
@@ -28,7 +31,13 @@ QByteArray RawPictureBytes(const QImage& image) {
 }
 
 QImage RawPicture(const QByteArray& bytes) {
-  if (bytes.size() < kHeaderSize || !bytes.startsWith(QByteArray(kMagic, sizeof kMagic)))
+  if (bytes.size() < kHeaderSize) return QImage();
+  QImage::Format format;
+  if (bytes.startsWith(QByteArray(kMagic, sizeof kMagic)))
+    format = QImage::Format_RGB32;
+  else if (bytes.startsWith(QByteArray(kAlphaMagic, sizeof kAlphaMagic)))
+    format = QImage::Format_ARGB32_Premultiplied;
+  else
     return QImage();
   const quint32 width = Number(bytes, 4);
   const quint32 height = Number(bytes, 8);
@@ -37,7 +46,7 @@ QImage RawPicture(const QByteArray& bytes) {
       qsizetype(line) * height != bytes.size() - kHeaderSize)
     return QImage();
   return QImage(reinterpret_cast<const uchar*>(bytes.constData()) + kHeaderSize, int(width),
-                int(height), int(line), QImage::Format_RGB32);
+                int(height), int(line), format);
 }
 
 }  // namespace zelq

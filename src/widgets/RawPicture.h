@@ -1,14 +1,17 @@
 #pragma once
 // Pictures kept as raw pixels, so that showing one costs no decoding: the
-// start screen's pictures are drawn at build time and compiled in this way.
-// The bytes are a 16-byte header ("ZQPX", then width, height and bytes per
-// line as little-endian 32-bit numbers) and the lines of an RGB32 image.
+// start screen's pictures and the program icon are drawn at build time and
+// compiled in this way. The bytes are a 16-byte header ("ZQPX", or "ZQPA"
+// for a picture with transparency, then width, height and bytes per line as
+// little-endian 32-bit numbers) and the lines of an RGB32 image, or of a
+// premultiplied ARGB32 one.
 
 #include <QByteArray>
 #include <QImage>
 
 namespace zelq {
 
+// The picture's pixels, with its transparency if it has any.
 QByteArray RawPictureBytes(const QImage& image);
 
 // The picture in `bytes`, or a null image when they hold none. The image

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,6 +17,63 @@
 #include "widgets/RawPicture.h"
 
 namespace zelq {
+
+namespace {
+
+// Return, or Enter on the keypad, with no other modifier.
+bool IsEnter(const QKeyEvent* key) {
+  return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The same key event as Space, which a push button takes as a press.
+QKeyEvent AsSpace(const QKeyEvent* key) {
+  return QKeyEvent(key->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+}
+
+// Every window's push button. Enter presses it exactly as Space does: down
+// on the key's press, clicked on its release, once however long the key is
+// held, and not at all if the focus leaves it in between. The key stops at
+// the button, so a dialog never presses its default button as well. The
+// focused button is framed in black, inside its own edge, so that the frame
+// shows on any background and the button keeps its size.
+class KitButton : public QPushButton {
+ public:
+  KitButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!IsEnter(event)) return QPushButton::keyPressEvent(event);
+    if (!event->isAutoRepeat()) {
+      QKeyEvent space = AsSpace(event);
+      QPushButton::keyPressEvent(&space);
+    }
+    event->accept();
+  }
+
+  void keyReleaseEvent(QKeyEvent* event) override {
+    if (!IsEnter(event)) return QPushButton::keyReleaseEvent(event);
+    if (!event->isAutoRepeat()) {
+      QKeyEvent space = AsSpace(event);
+      QPushButton::keyReleaseEvent(&space);
+    }
+    event->accept();
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    const QRect r = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+    const QColor frame(Qt::black);
+    p.fillRect(r.left(), r.top(), r.width(), kFocusWidth, frame);
+    p.fillRect(r.left(), r.bottom() + 1 - kFocusWidth, r.width(), kFocusWidth, frame);
+    p.fillRect(r.left(), r.top(), kFocusWidth, r.height(), frame);
+    p.fillRect(r.right() + 1 - kFocusWidth, r.top(), kFocusWidth, r.height(), frame);
+  }
+};
+
+}  // namespace
 
 void SetFixedClientSize(QWidget* w, int widthTwips, int heightTwips) {
   w->setFixedSize(Tw(widthTwips), Tw(heightTwips));
@@ -41,7 +100,7 @@ void Place(QWidget* w, TwipRect r) {
 }
 
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, TwipRect r) {
-  auto* b = new QPushButton(caption, parent);
+  auto* b = new KitButton(caption, parent);
   b->setObjectName(QLatin1String(name));
   b->setAutoDefault(false);
   Place(b, r);

@@ -1,6 +1,7 @@
 #pragma once
-// Building blocks shared by the windows: controls placed in twips, fonts,
-// and the modifier bits of key events.
+// Building blocks shared by the windows: controls placed in twips, push
+// buttons that Enter presses and that show where the focus is, fonts, and
+// the modifier bits of key events.
 
 #include <QColor>
 #include <QFont>
@@ -18,6 +19,11 @@ struct TwipRect {
   int left, top, width, height;
 };
 
+// The focus frame of a push button: its width and its distance from the
+// button's edge, in pixels.
+inline constexpr int kFocusWidth = 2;
+inline constexpr int kFocusInset = 2;
+
 // Client area of every main screen, in twips.
 inline constexpr int kMainWidthTwips = 11505;
 inline constexpr int kMainHeightTwips = 8220;
@@ -29,6 +35,8 @@ void SetFixedClientSize(QWidget* w, int widthTwips, int heightTwips);
 void SetBackground(QWidget* w, const QColor& background);
 
 void Place(QWidget* w, TwipRect r);
+// A push button that Enter presses as Space does and that is framed in black
+// while it has the focus.
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, TwipRect r);
 QLabel* AddLabel(QWidget* parent, const char* name, TwipRect r);
 // A picture stretched to the control; a missing file leaves it empty.

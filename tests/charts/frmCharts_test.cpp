@@ -144,6 +144,27 @@ class frmChartsTest : public QObject {
     }
   }
 
+  // Enter presses the focused button: help, and "閉じる" closes the chart.
+  void enterPressesTheFocusedButton() {
+    for (const Chart& chart : kCharts) {
+      Bench b;
+      QWidget* form = chart.open(b);
+      form->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QCOMPARE(b.api.helpPages,
+               QStringList{"/opt/zelq/Html/" + QString::fromLatin1(chart.helpPage)});
+      QVERIFY(form->isVisible());
+      Child(form, "cmdOK")->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+      Bench::Settle();
+      QVERIFY2(b.form.isNull(), chart.name);
+      QCOMPARE(b.nav.screens, std::vector<Screen>{Screen::Menu});
+      QCOMPARE(b.api.helpPages.size(), qsizetype(1));
+    }
+  }
+
   void everyCloseStoresThePlaceAndShowsTheStartScreen() {
     const std::function<void(QWidget*)> ways[] = {
         [](QWidget* form) { QTest::mouseClick(Child(form, "cmdOK"), Qt::LeftButton); },

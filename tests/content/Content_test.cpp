@@ -76,6 +76,7 @@ struct Page {
   QSet<QString> ids;
   QString charset;
   QString title;
+  QString heading;  // the text of the first <h1>, without its tags
 };
 
 bool IsVoid(const QString& name) {
@@ -97,6 +98,7 @@ Page ReadPage(const QString& text) {
   QStringList open;
   int roots = 0;
   qsizetype titleStart = -1;
+  qsizetype headingStart = -1;
   qsizetype i = 0;
   while (i < text.size()) {
     if (text[i] == u'&') {
@@ -149,6 +151,10 @@ Page ReadPage(const QString& text) {
       open.removeLast();
       if (name == u"title" && titleStart >= 0)
         page.title = text.mid(titleStart, tagStart - titleStart).trimmed();
+      if (name == u"h1" && headingStart >= 0 && page.heading.isEmpty()) {
+        static const QRegularExpression kTag(QStringLiteral("<[^>]*>"));
+        page.heading = text.mid(headingStart, tagStart - headingStart).remove(kTag).simplified();
+      }
       continue;
     }
     const QRegularExpressionMatch nameMatch = kName.match(tag);
@@ -178,6 +184,7 @@ Page ReadPage(const QString& text) {
     if (IsVoid(name) || selfClosed) continue;
     open << name;
     if (name == u"title") titleStart = i;
+    if (name == u"h1" && headingStart < 0) headingStart = i;
   }
   for (const QString& name : open)
     page.problems << QStringLiteral("<%1> is never closed").arg(name);
@@ -188,14 +195,15 @@ Page ReadPage(const QString& text) {
 TEST(HelpPageReader, FindsWhatIsWrong) {
   const QString good = QStringLiteral(
       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title> T </title></head>"
-      "<body id=\"top\"><p>a &amp; b<br/><a href=\"x.htm#top\">x</a><img "
-      "src=\"y.jpg\"></p></body></html>");
+      "<body id=\"top\"><h1>The <b>page</b></h1><p>a &amp; b<br/><a href=\"x.htm#top\">x</a><img "
+      "src=\"y.jpg\"></p><h1>Second</h1></body></html>");
   const Page page = ReadPage(good);
   EXPECT_TRUE(page.problems.isEmpty()) << S(page.problems.join(u'\n'));
   EXPECT_EQ(page.links, QStringList({"x.htm#top", "y.jpg"}));
   EXPECT_EQ(page.ids, QSet<QString>{"top"});
   EXPECT_EQ(page.charset, u"utf-8");
   EXPECT_EQ(page.title, u"T");
+  EXPECT_EQ(page.heading, u"The page");
 
   for (const char* bad : {"<html><body><p><b>x</p></b></body></html>",   // crossed
                           "<html><body><ul><li>x</ul></body></html>",    // unclosed item
@@ -245,6 +253,58 @@ TEST(HelpPages, AreWellFormedUtf8WithATitle) {
     EXPECT_TRUE(page.problems.isEmpty()) << S(name) << ":\n" << S(page.problems.join(u'\n'));
     EXPECT_EQ(page.charset.toLower(), u"utf-8") << S(name);
     EXPECT_FALSE(page.title.isEmpty()) << S(name);
+  }
+}
+
+// A page's title is its heading and then the name of the help, the start
+// page's heading; the start page's title is that name alone, said once.
+TEST(HelpPages, TitlesNameTheirPageOnce) {
+  const QString help = ReadPageFile(HelpDir() + QStringLiteral("/index.htm")).heading;
+  ASSERT_FALSE(help.isEmpty());
+  const QString separator = QStringLiteral(" - ");
+  for (const QString& name : HelpPages()) {
+    const Page page = ReadPageFile(HelpDir() + u'/' + name);
+    const QStringList parts = page.title.split(separator);
+    EXPECT_EQ(QSet<QString>(parts.begin(), parts.end()).size(), parts.size())
+        << S(name) << ": " << S(page.title);
+    EXPECT_EQ(parts.first(), page.heading) << S(name) << ": " << S(page.title);
+    EXPECT_EQ(parts.last(), help) << S(name) << ": " << S(page.title);
+    EXPECT_EQ(parts.size(), name == u"index.htm" ? 1 : 2) << S(name) << ": " << S(page.title);
+  }
+}
+
+// The page's text with its tags taken out and its blanks run together.
+QString PageText(const QString& name) {
+  static const QRegularExpression kTag(QStringLiteral("<[^>]*>"));
+  return QString::fromUtf8(ReadAll(HelpDir() + u'/' + name)).remove(kTag).simplified();
+}
+
+// What students ask about most, each on the page whose help button they
+// press where the question comes up.
+TEST(HelpPages, AnswerWhatStudentsAsk) {
+  const struct {
+    const char* page;
+    const char* phrase;
+    const char* why;
+  } kFacts[] = {
+      {"index.htm", "サンプル問題です", "the bundled questions are a sample"},
+      {"index.htm", "国家試験の問題用紙から採ったものではありません", "not from the papers"},
+      {"index.htm", "S3_ZELQ.mdb", "the name of one's own question file"},
+      {"index.htm", "S3_ZELQ.jet.mdb", "where the converted file's original stays"},
+      {"index.htm", "ZELQ_EXAM", "the label of the figure volume"},
+      {"index.htm", "Zuhan", "the folder of the figures"},
+      {"index.htm", "build/ZELQ_EXAM.iso", "the disc image the build makes"},
+      {"index.htm", "udisksctl loop-setup -r -f build/ZELQ_EXAM.iso", "attaching the image"},
+      {"index.htm", "udisksctl mount -b", "mounting the attached image"},
+      {"index.htm", "図なしで出題", "drilling without the volume"},
+      {"menu4.htm", "図なしで出題", "the option's caption"},
+      {"menu4.htm", "ZELQ_EXAM", "the volume the other option needs"},
+      {"menu2.htm", "自分が選んだ答えだけ", "only one's own choice is marked"},
+      {"menu2.htm", "解説文の先頭の数字", "the right answer leads the explanation"},
+  };
+  for (const auto& fact : kFacts) {
+    EXPECT_TRUE(PageText(QString::fromUtf8(fact.page)).contains(QString::fromUtf8(fact.phrase)))
+        << fact.page << " does not say \"" << fact.phrase << "\" (" << fact.why << ")";
   }
 }
 

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "dbbuild/QuestionSource.h"
 #include "store/Database.h"
@@ -164,12 +165,43 @@ TEST(SampleQuestions, EveryFigureIsDescribedAndDrawn) {
   EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()), described);
 }
 
+// How much of a band of rows of a figure holds bone, the pale yellow fill
+// the bone drawings use, to the left and to the right of its centre line.
+std::pair<int, int> BoneLeftAndRight(const QImage& image, int top, int bottom) {
+  int left = 0, right = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      const bool bone =
+          qRed(c) > 225 && qGreen(c) > 215 && qBlue(c) < 236 && qRed(c) - qBlue(c) > 12;
+      if (bone) ++(x < image.width() / 2 ? left : right);
+    }
+  }
+  return {left, right};
+}
+
+// Question 1503 shows the carpal bones of a right hand from the palm side,
+// fingers up: the thumb and the radius, the wider of the two forearm bones
+// at the foot of the drawing, are on the right.
+TEST(SampleQuestions, RightPalmHasItsRadiusOnTheRight) {
+  const auto question = std::find_if(Questions().begin(), Questions().end(),
+                                     [](const Stored& q) { return q.no == 1503; });
+  ASSERT_NE(question, Questions().end());
+  ASSERT_EQ(question->jpg, u"k1_carpal_bones.jpg");
+  const QImage figure(kFigureDir + QLatin1Char('/') + question->jpg);
+  ASSERT_FALSE(figure.isNull());
+  const auto [left, right] = BoneLeftAndRight(figure, figure.height() * 9 / 10, figure.height());
+  EXPECT_GT(right, 3 * left / 2) << "bone left " << left << ", right " << right;
+}
+
+// At each of the desktop's usual icon sizes.
 TEST(ProgramIcon, IsASquareOnATransparentGround) {
-  for (const auto& [name, side] : {std::pair{"zelq.png", 256}, std::pair{"zelq-48.png", 48}}) {
-    const QImage icon(kIconDir + QLatin1Char('/') + QLatin1String(name));
-    ASSERT_EQ(icon.size(), QSize(side, side)) << name;
-    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << name;
-    EXPECT_EQ(qAlpha(icon.pixel(side / 2, side / 2)), 255) << name;
+  for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QString name = QStringLiteral("zelq-%1.png").arg(side);
+    const QImage icon(kIconDir + QLatin1Char('/') + name);
+    ASSERT_EQ(icon.size(), QSize(side, side)) << S(name);
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << S(name);
+    EXPECT_EQ(qAlpha(icon.pixel(side / 2, side / 2)), 255) << S(name);
   }
 }
 

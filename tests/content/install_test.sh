@@ -48,10 +48,16 @@ for picture in e.jpg e3.jpg f3.jpg; do [ -s "$folder/jpg/$picture" ] || fail "no
 [ "$(readlink "$prefix/bin/zelq")" = ../lib/zelq/zelq ] || fail "bin/zelq -> $(readlink "$prefix/bin/zelq")"
 [ "$(readlink -f "$prefix/bin/zelq")" = "$(readlink -f "$folder/zelq")" ] || fail "bin/zelq leads elsewhere"
 
+# The icon at each of the theme's sizes, named as the entry's Icon= says, and no others.
+sides=(16 22 24 32 48 64 128 256)
+for side in "${sides[@]}"; do
+  cmp -s "$build/icons/zelq-$side.png" "$prefix/share/icons/hicolor/${side}x$side/apps/zelq.png" ||
+    fail "icon ${side}x$side not installed"
+done
+[ "$(find "$prefix/share/icons" -type f | wc -l)" -eq ${#sides[@]} ] ||
+  fail "other files in share/icons: $(find "$prefix/share/icons" -type f)"
+
 # Made by the figure drawings; installed whenever the build has them.
-if [ -f "$build/icons/zelq.png" ]; then
-  cmp -s "$build/icons/zelq.png" "$prefix/share/icons/hicolor/256x256/apps/zelq.png" || fail "icon not installed"
-fi
 if [ -f "$build/ZELQ_EXAM.iso" ]; then
   cmp -s "$build/ZELQ_EXAM.iso" "$prefix/share/zelq/ZELQ_EXAM.iso" || fail "figure volume not installed"
 fi

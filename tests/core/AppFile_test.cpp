@@ -56,7 +56,9 @@ QByteArray FirstRunWith(const std::map<int, QByteArray>& replaced,
 Values ValuesOf(const AppState& s) {
   Values v;
   auto put = [&](const std::string& key, const QString& value) { v[key] = value.toStdString(); };
-  auto index = [](int i) { return "[" + std::to_string(i) + "]"; };
+  // Appended, not "[" + std::to_string(i): GCC 12 at -O3 takes the literal
+  // prepended to a temporary string for an overlapping copy (-Wrestrict).
+  auto index = [](int i) { return std::string("[").append(std::to_string(i)).append("]"); };
   put("JanruMode", QString::number(FileNumber(s.JanruMode)));
   put("MSyuMode", QString::number(FileNumber(s.MSyuMode)));
   put("NenjiSyu", QString::number(FileNumber(s.NenjiSyu)));

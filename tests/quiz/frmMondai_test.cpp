@@ -44,6 +44,31 @@ QImage PictureOf(QWidget* form, const QByteArray& name) {
   return Child<QLabel>(form, name)->pixmap().toImage();
 }
 
+// A key as the keyboard sends it: to the focused control.
+void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, mods);
+}
+
+bool Activate(QWidget* form) {
+  form->activateWindow();
+  return QTest::qWaitForWindowActive(form);
+}
+
+// The captions of the five answer buttons, the chosen one in 【】.
+QStringList Choices(QWidget* form) {
+  QStringList captions;
+  for (int i = 0; i < kChoices; ++i) captions << Caption(form, "cmdSelect" + QByteArray::number(i));
+  return captions;
+}
+QStringList Chosen(int choice) {
+  QStringList captions;
+  for (int i = 1; i <= kChoices; ++i) {
+    const QString digit(QChar(0xFF10 + i));
+    captions << (i == choice ? QStringLiteral("【") + digit + QStringLiteral("】") : digit);
+  }
+  return captions;
+}
+
 }  // namespace
 
 class frmMondaiTest : public QObject {
@@ -228,6 +253,143 @@ class frmMondaiTest : public QObject {
     QVERIFY(menu);
     QCOMPARE(menu->pos(), QPoint(120, 90));
     QCOMPARE(run.pf.ui.shown.size(), size_t(2));  // nothing went wrong on the way
+  }
+
+  // The same drill with the keyboard alone: Enter on the start button, Tab
+  // to the judge button, then for each question a digit (main row and keypad
+  // in turn) and Enter to judge, Enter again for the next. Escape closes the
+  // message and Enter on "戻る" goes back to the start screen.
+  void aWholeDrillByKeyboardOnly() {
+    Run run;
+    QVERIFY(Activate(OpenWindow<frmMenu>()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdMondai"));
+    Key(Qt::Key_Return);
+    QPointer<frmMondai> quiz = OpenWindow<frmMondai>();
+    QVERIFY(quiz);
+    QVERIFY(Activate(quiz));
+    QCOMPARE(QApplication::focusWidget(), Child(quiz, "cmdStop"));
+    for (int i = 0; i < 6; ++i) Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Child(quiz, "cmdHantei"));
+
+    // The explanation chord on the judge button still shows the gist.
+    Key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(run.pf.ui.Lines(), QStringList{"メッセージ|解説"});
+
+    QString messageTitle;
+    run.nav.beforeJudgement = [&](int) {
+      QTimer::singleShot(0, [&] {
+        QWidget* message = QApplication::activeModalWidget();
+        if (!message) return;
+        messageTitle = message->windowTitle();
+        QTest::keyClick(message, Qt::Key_Escape);
+      });
+    };
+    for (int no = 1; no <= 10; ++no) {
+      QCOMPARE(Child<QPlainTextEdit>(quiz, "txtMondai")->toPlainText(),
+               QStringLiteral("問題 %1").arg(no));
+      const bool right = no != 3 && no != 8 && no != 9;
+      const int choice = right ? AnswerOf(no) : AnswerOf(no) % 5 + 1;
+      Key(Qt::Key(Qt::Key_0 + choice), no % 2 ? Qt::NoModifier : Qt::KeypadModifier);
+      QCOMPARE(Choices(quiz), Chosen(choice));
+      QCOMPARE(QApplication::focusWidget(), Child(quiz, "cmdHantei"));
+      if (no == 1) SaveScreenshot(quiz, "quiz-keyboard");
+      Key(Qt::Key_Return);
+      if (no == 10) QVERIFY(Activate(quiz));  // the message was over it
+      QCOMPARE(Caption(quiz, "cmdResult" + QByteArray::number(no - 1)),
+               right ? kMarkRight : kMarkWrong);
+      QCOMPARE(Child<QPlainTextEdit>(quiz, "txtKaito")->toPlainText(),
+               QStringLiteral("%1 解説").arg(no));
+      // Judged, the answer stands: a digit now presses a button that ignores it.
+      Key(Qt::Key(Qt::Key_0 + choice % 5 + 1));
+      QCOMPARE(Choices(quiz), Chosen(choice));
+      if (no < 10) {
+        QCOMPARE(Caption(quiz, "cmdHantei"), kHanteiNext);
+        Key(Qt::Key_Enter, Qt::KeypadModifier);
+      }
+    }
+    QCOMPARE(run.nav.judgements, std::vector<int>{7});
+    QCOMPARE(messageTitle, QStringLiteral("判定メッセージ"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(Child<QLabel>(quiz, "lblKeika")->text(), QStringLiteral("7 / 10"));
+    QCOMPARE(Caption(quiz, "cmdHantei"), kHanteiBack);
+
+    QCOMPARE(QApplication::focusWidget(), Child(quiz, "cmdHantei"));
+    Key(Qt::Key_Return);
+    run.Settle();
+    QVERIFY(quiz.isNull());
+    QVERIFY(OpenWindow<frmMenu>());
+    QCOMPARE(run.pf.ui.shown.size(), size_t(1));  // the gist, and nothing went wrong
+  }
+
+  // A digit presses its answer button from every control of the screen, the
+  // read-only panes included, and leaves the focus where it is; other digits,
+  // modified ones and a held key's repeats press nothing.
+  void digitsPressTheAnswersWhereverTheFocusIs() {
+    Run run;
+    frmMondai* quiz = run.StartDrill();
+    QVERIFY(Activate(quiz));
+    const struct {
+      const char* focus;
+      Qt::Key key;
+      Qt::KeyboardModifiers mods;
+      int chosen;  // after the key
+    } cases[] = {
+        {"cmdStop", Qt::Key_3, Qt::NoModifier, 3},
+        {"txtMondai", Qt::Key_2, Qt::NoModifier, 2},
+        {"txtKaito", Qt::Key_5, Qt::KeypadModifier, 5},
+        {"cmdResult0", Qt::Key_1, Qt::NoModifier, 1},
+        {"cmdSelect4", Qt::Key_4, Qt::KeypadModifier, 4},
+        {"cmdHelp", Qt::Key_0, Qt::NoModifier, 4},
+        {"cmdHantei", Qt::Key_6, Qt::NoModifier, 4},
+        {"txtMondai", Qt::Key_9, Qt::KeypadModifier, 4},
+        {"cmdStop", Qt::Key_1, Qt::ControlModifier, 4},
+        {"cmdStop", Qt::Key_2, Qt::AltModifier, 4},
+        {"cmdHantei", Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier, 4},
+    };
+    for (const auto& c : cases) {
+      Child(quiz, c.focus)->setFocus(Qt::MouseFocusReason);
+      Key(c.key, c.mods);
+      QVERIFY2(Choices(quiz) == Chosen(c.chosen), c.focus);
+      QCOMPARE(QApplication::focusWidget(), Child(quiz, c.focus));
+    }
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"), true);
+    QApplication::sendEvent(Child(quiz, "cmdStop"), &repeat);
+    QCOMPARE(Choices(quiz), Chosen(4));
+    QVERIFY(run.pf.ui.shown.empty());
+  }
+
+  // Enter on the other buttons: help, a mark looked back at, and "メニュー".
+  void enterOnTheOtherButtons() {
+    Run run;
+    QPointer<frmMondai> quiz = run.StartDrill();
+    QVERIFY(Activate(quiz));
+    Key(Qt::Key_2);
+    Child(quiz, "cmdHantei")->setFocus();
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    QCOMPARE(Child<QPlainTextEdit>(quiz, "txtMondai")->toPlainText(), QStringLiteral("問題 2"));
+    Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Child(quiz, "cmdHelp"));
+    Key(Qt::Key_Return);
+    QCOMPARE(run.pf.api.helpPages, QStringList{run.pf.Path("Html/menu2.htm")});
+    Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Child(quiz, "cmdResult0"));
+    Key(Qt::Key_Return);  // waiting: the look back is refused, as a click is
+    QCOMPARE(Child<QPlainTextEdit>(quiz, "txtMondai")->toPlainText(), QStringLiteral("問題 2"));
+    Key(Qt::Key_4);
+    Child(quiz, "cmdHantei")->setFocus();
+    Key(Qt::Key_Return);
+    Child(quiz, "cmdResult0")->setFocus();
+    Key(Qt::Key_Enter, Qt::KeypadModifier);  // judged: question 1 shows again
+    QCOMPARE(Child<QPlainTextEdit>(quiz, "txtMondai")->toPlainText(), QStringLiteral("問題 1"));
+    QCOMPARE(Choices(quiz), Chosen(2));
+    SaveScreenshot(quiz, "quiz-mark-focus");
+    Child(quiz, "cmdStop")->setFocus();
+    Key(Qt::Key_Return);
+    run.Settle();
+    QVERIFY(quiz.isNull());
+    QVERIFY(OpenWindow<frmMenu>());
+    QVERIFY(run.pf.ui.shown.empty());
   }
 
   void menuButtonAndCloseBoxBothGoBack() {

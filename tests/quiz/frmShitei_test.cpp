@@ -127,6 +127,60 @@ class frmShiteiTest : public QObject {
       QCOMPARE(int(run.pf.ui.shown.size()), c.messages);
     }
   }
+
+  // With the keyboard alone: the review chord on the focused start button, a
+  // number, and Enter in the number or on the focused OK takes it, pressing
+  // OK once.
+  void enterTakesTheNumberInItsFieldAndOnTheFocusedButton() {
+    const struct {
+      int tabs;  // from the number
+      Qt::Key key;
+      Qt::KeyboardModifiers mods;
+      const char* focus;
+    } ways[] = {
+        {0, Qt::Key_Return, Qt::NoModifier, "txtNumber"},
+        {0, Qt::Key_Enter, Qt::KeypadModifier, "txtNumber"},
+        {1, Qt::Key_Return, Qt::NoModifier, "cmdOK"},
+        {1, Qt::Key_Enter, Qt::KeypadModifier, "cmdOK"},
+    };
+    for (const auto& w : ways) {
+      QuizRun run(Questions(1, 12, "K1", "35"));
+      frmMenu* menu = OpenWindow<frmMenu>();
+      menu->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(menu));
+      QCOMPARE(QApplication::focusWidget(), Child(menu, "cmdMondai"));
+      bool seen = false;
+      int presses = 0;
+      QString focus;
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmShitei*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seen = true;
+        QObject::connect(Child<QPushButton>(dialog, "cmdOK"), &QPushButton::clicked,
+                         [&presses] { ++presses; });
+        // A dialog counts as active with its owner; the keys go where the
+        // program's focus is once the dialog itself is the active window.
+        dialog->activateWindow();
+        if (QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
+          QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+          for (int i = 0; i < w.tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          focus = QApplication::focusWidget()->objectName();
+          QTest::keyClick(QApplication::focusWidget(), w.key, w.mods);
+        }
+        if (dialog->isVisible()) dialog->close();
+      });
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_R,
+                      Qt::ControlModifier | Qt::ShiftModifier);
+      QVERIFY(seen);
+      QCOMPARE(focus, QString::fromLatin1(w.focus));
+      QCOMPARE(presses, 1);
+      frmMondai* quiz = OpenWindow<frmMondai>();
+      QVERIFY(quiz);
+      QCOMPARE(Question(quiz), QStringLiteral("問題 5"));
+      QVERIFY(run.pf.ui.shown.empty());
+    }
+  }
 };
 
 }  // namespace zelq::test

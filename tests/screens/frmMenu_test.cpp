@@ -6,13 +6,17 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "app/WindowNavigator.h"
+#include "quiz/frmMondai.h"
+#include "screens/frmVersion.h"
 #include "support/FirstRun.h"
 #include "support/ProgramFolder.h"
 #include "support/Screenshot.h"
+#include "support/Windows.h"
 #include "widgets/WindowKit.h"
 
 namespace zelq::test {
@@ -31,6 +35,10 @@ class frmMenuTest : public QObject {
       return form->findChild<W*>(QLatin1String(name));
     }
     void Settle() const { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void Activate() const {
+      form->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form));
+    }
 
     ProgramFolder pf;
     WindowNavigator nav{pf.state, pf.services};
@@ -84,6 +92,76 @@ class frmMenuTest : public QObject {
       if (qobject_cast<QPushButton*>(w)) order << w->objectName();
     QCOMPARE(order, QStringList({"cmdMondai", "cmdJikeiCH", "cmdJanruCH", "cmdOption", "cmdVersion",
                                  "cmdHelp", "cmdEnd"}));
+  }
+
+  // Enter and the keypad's Enter press the focused button as Space does: the
+  // version dialog and its OK, help, and the drill, with the keyboard alone.
+  void enterPressesTheFocusedButton() {
+    Run run([](AppState& s) { s.ZuhanMode = FigureMode::WithoutFigures; });
+    run.Activate();
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+      QTest::keyClick(QApplication::focusWidget(), k, mods);
+    };
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), run.Child<QWidget>("cmdVersion"));
+    QString dialogFocus;
+    bool dialogOpen = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<frmVersion*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialogOpen = true;
+      if (!QTest::qWaitForWindowActive(dialog) || !QApplication::focusWidget()) {
+        dialog->close();
+        return;
+      }
+      dialogFocus = QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // its OK
+      if (dialog->isVisible()) dialog->close();
+    });
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(dialogOpen);
+    QCOMPARE(dialogFocus, QStringLiteral("cmdOK"));
+    QVERIFY(!OpenWindow<frmVersion>());
+    QVERIFY(run.form->isVisible());
+
+    run.Activate();
+    run.Child<QWidget>("cmdVersion")->setFocus();
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    QCOMPARE(run.pf.api.helpPages, QStringList{run.pf.Path("Html/index.htm")});
+    QVERIFY(run.pf.ui.shown.empty());
+
+    // The drill opens once (this folder lacks the quiz screen's pictures,
+    // which the quiz screen reports).
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), run.Child<QWidget>("cmdMondai"));
+    key(Qt::Key_Return);
+    run.Settle();
+    QVERIFY(run.form.isNull());
+    QPointer<frmMondai> quiz = OpenWindow<frmMondai>();
+    QVERIFY(quiz);
+    int quizzes = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) quizzes += bool(qobject_cast<frmMondai*>(w));
+    QCOMPARE(quizzes, 1);
+    delete quiz.data();  // without closing: closing would hand over
+  }
+
+  // The focused button carries a black frame that shows on the green screen;
+  // the others do not.
+  void theFocusedButtonIsFramedOnTheGreenScreen() {
+    Run run;
+    run.Activate();
+    QCOMPARE(QApplication::focusWidget(), run.Child<QWidget>("cmdMondai"));
+    const QImage shown = run.form->grab().toImage();
+    const auto edge = [&shown](QWidget* b) {
+      const QRect r = b->geometry();
+      return shown.pixelColor(r.left() + kFocusInset, r.center().y());
+    };
+    QCOMPARE(edge(run.Child<QWidget>("cmdMondai")), QColor(Qt::black));
+    QVERIFY(edge(run.Child<QWidget>("cmdJikeiCH")).lightness() > 128);
+    QCOMPARE(run.Child<QWidget>("cmdMondai")->geometry(), QRect(584, 24, 165, 37));
+    SaveScreenshot(run.form, "start-screen-focus");
   }
 
   void endButtonWritesTheFirstRunFileOnceAndCloses() {

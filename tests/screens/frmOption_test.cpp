@@ -312,6 +312,29 @@ class frmOptionTest : public QObject {
     QVERIFY(form->isVisible());
   }
 
+  // Enter presses the focused button: help, then OK back to the start screen;
+  // on a check box it ticks nothing.
+  void enterPressesTheFocusedButton() {
+    Run run;
+    QPointer<frmOption> form = run.OpenOptions();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    Child(form, "cmdHelp")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(run.pf.api.helpPages, QStringList{run.pf.Path("Html/menu4.htm")});
+    Child(form, "chkJSyu0")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!Checked(form, "chkJSyu0"));
+    QVERIFY(form->isVisible());
+    Child(form, "cmdOK")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    run.Settle();
+    QVERIFY(form.isNull());
+    QVERIFY(OpenWindow<frmMenu>());
+    QCOMPARE(run.pf.api.helpPages.size(), qsizetype(1));
+    QVERIFY(run.pf.ui.shown.empty());
+  }
+
   // The count on the start screen and the next drill follow the genres chosen.
   void theStartScreenFollowsTheChosenGenres() {
     const struct {

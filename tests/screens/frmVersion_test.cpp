@@ -4,14 +4,18 @@
 #include "screens/frmVersion.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "app/MainMod.h"
+#include "app/ProgramIcon.h"
 #include "app/WindowNavigator.h"
 #include "screens/frmMenu.h"
 #include "store/Database.h"
@@ -130,6 +134,35 @@ class frmVersionTest : public QObject {
     QCOMPARE(background, QColor(Qt::white));
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY2(focus, "cmdOK has the focus when the dialog opens");
+  }
+
+  // The icon main() gives the program, at each size compiled in and
+  // transparent around its square, on the start screen's window and on the
+  // dialog the start screen opens.
+  void theStartScreenAndTheDialogShowTheProgramIcon() {
+    ApplyProgramIcon();
+    ProgramFolder pf;
+    QVERIFY(pf.Start() == StartResult::ShowMenu);
+    WindowNavigator nav(pf.state, pf.services);
+    QPointer<frmMenu> menu = frmMenu::frmShow(pf.state, pf.services, nav);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QIcon icon = menu->windowHandle()->icon();
+    QVERIFY(!icon.isNull());
+    QList<int> sides;
+    for (const QSize& size : icon.availableSizes()) sides << size.width();
+    std::sort(sides.begin(), sides.end());
+    QCOMPARE(sides, (QList<int>{16, 22, 24, 32, 48, 64, 128}));
+    const QImage small = icon.pixmap(16).toImage();
+    QCOMPARE(small.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(small.pixelColor(8, 8).alpha(), 255);
+
+    Seen seen;
+    QIcon dialogIcon;
+    InspectWhenOpen(seen, true, [&](QWidget* dialog) { dialogIcon = dialog->windowIcon(); });
+    QTest::mouseClick(Child(menu, "cmdVersion"), Qt::LeftButton);
+    QVERIFY(seen.open);
+    QCOMPARE(dialogIcon.availableSizes(), icon.availableSizes());
+    delete menu;
   }
 
   void aPlaceBeyondSixteenBitsIsReportedAndTheDialogStillOpens() {

@@ -1,6 +1,7 @@
 // The body as a whole and the lower limb: the standing side view (cane
 // height, ideal posture), knee range-of-motion axes and the forearm lever.
 
+#include <optional>
 #include <tuple>
 
 #include "pictures/FigureGroups.h"
@@ -43,18 +44,40 @@ void DrawStandingBody(QPainter& p, const Stance& s) {
   p.drawLine(s.At(-0.2, 0), s.At(0.35, 0));
 }
 
+// Five levels for the cane's grip, A-E from the top, each line named at its
+// rear end after the landmark it passes; the landmarks are marked on the
+// body, and the wrist of the hanging arm, at the greater trochanter's
+// height, has its own name.
 QImage CaneHeight() {
-  Sheet s(420, 470);
+  Sheet s(540, 470);
   QPainter& p = s.p();
-  const Stance stance{QPointF(170, 448), 410};
+  const Stance stance{QPointF(212, 448), 410};
   DrawStandingBody(p, stance);
-  const std::pair<double, const char*> levels[] = {
-      {kNavel, "A"}, {kIliacSpine, "B"}, {kTrochanter, "C"}, {kMidThigh, "D"}, {kKnee, "E"}};
-  for (const auto& [level, letter] : levels) {
+  const struct {
+    double level;
+    const char* letter;
+    const char* name;
+    std::optional<double> landmark;  // where on the body the dot goes
+  } levels[] = {{kNavel, "A", "臍", 0.066},
+                {kIliacSpine, "B", "上前腸骨棘", 0.058},
+                {kTrochanter, "C", "大転子", -0.052},
+                {kMidThigh, "D", "大腿中央", std::nullopt},
+                {kKnee, "E", "膝関節", -0.008}};
+  for (const auto& [level, letter, name, landmark] : levels) {
+    const QPointF rear = stance.At(-0.22, level), front = stance.At(0.4, level);
     p.setPen(Pen(kBlue, 1.6, Qt::DashLine));
-    p.drawLine(stance.At(-0.2, level), stance.At(0.42, level));
-    Letter(p, stance.At(0.42, level) + QPointF(16, 0), QString::fromLatin1(letter));
+    p.drawLine(rear, front);
+    Letter(p, front + QPointF(16, 0), QString::fromLatin1(letter));
+    Text(p, rear - QPointF(8, 0), QString::fromUtf8(name), 15, Qt::AlignRight | Qt::AlignVCenter);
+    if (landmark) Dot(p, stance.At(*landmark, level), 4);
   }
+  // The ulnar styloid, at the back of the wrist of the hanging arm.
+  const QPointF wrist = stance.At(-0.02, kTrochanter);
+  const QPointF note = stance.At(0.095, kTrochanter - 0.052);
+  p.setPen(Pen(kInk, 1.2));
+  p.drawLine(wrist, note - QPointF(3, 0));
+  Dot(p, wrist, 4);
+  Text(p, note, QStringLiteral("手関節（尺骨茎状突起）"), 14, Qt::AlignLeft | Qt::AlignVCenter);
   return s.Finish();
 }
 

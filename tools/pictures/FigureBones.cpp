@@ -122,9 +122,10 @@ QImage RadiusFracture() {
   return s.Finish();
 }
 
-// The radius, the ulna and the carpal bones of a right wrist from the palm
-// side: proximal row scaphoid, lunate, triquetrum; distal row trapezium,
-// trapezoid, capitate, hamate.
+// The radius, the ulna and the carpal bones of a wrist from the palm side,
+// drawn with the radial side on the left (as a left hand shows it) and
+// mirrored when drawn: proximal row scaphoid, lunate, triquetrum; distal row
+// trapezium, trapezoid, capitate, hamate.
 // clang-format off
 const Outline kWristBones[] = {
     {{110, 470}, {96, 380}, {100, 360}, {150, 372}, {200, 378}, {250, 380}, {262, 392}, {258, 470}},
@@ -139,22 +140,31 @@ const Outline kWristBones[] = {
     {{256, 210}, {254, 242}, {258, 272}, {272, 284}, {294, 276}, {308, 248}, {304, 218}, {284, 206}}};
 // clang-format on
 
-// Right carpal bones from the palm side, thumb (radial side) on the left.
+// Right carpal bones from the palm side, fingers up: the thumb (radial side)
+// is on the right, as one sees the palm of one's own right hand. The
+// outlines above are mirrored about the sheet's vertical centre line; the
+// letters are only moved to their mirrored places, not written mirrored.
 QImage CarpalBones() {
-  Sheet s(520, 460);
+  constexpr int kWidth = 520;
+  Sheet s(kWidth, 460);
   QPainter& p = s.p();
+  const QTransform mirror = QTransform::fromTranslate(kWidth, 0).scale(-1, 1);
+  const auto bone = [&](const QPainterPath& shape, const QColor& fill) {
+    Shape(p, mirror.map(shape), fill, kBoneLine);
+  };
   const std::pair<QPointF, QPointF> metacarpals[] = {{{125, 232}, {84, 128}},
                                                      {{172, 210}, {156, 70}},
                                                      {{222, 200}, {225, 60}},
                                                      {{276, 208}, {286, 70}},
                                                      {{302, 216}, {338, 96}}};
-  for (const auto& [base, head] : metacarpals) Shape(p, Band({base, head}, 30), kBone, kBoneLine);
-  for (const Outline& bone : kWristBones) DrawBone(p, bone);
-  Shape(p, Oval(QPointF(286, 252), 9, 7), QColor(225, 215, 190), kBoneLine);  // hook of the hamate
-  Shape(p, Oval(QPointF(314, 332), 18, 14), QColor(238, 228, 200),
-        kBoneLine);  // pisiform, in front
-  Letters(p, {{158, 316}, {226, 334}, {286, 312}, {314, 333}, {221, 250}});
-  Sides(p, QPointF(50, 420), QStringLiteral("橈側"), QPointF(460, 420), QStringLiteral("尺側"));
+  for (const auto& [base, head] : metacarpals) bone(Band({base, head}, 30), kBone);
+  for (const Outline& outline : kWristBones) bone(Smooth(outline, true), kBone);
+  bone(Oval(QPointF(286, 252), 9, 7), QColor(225, 215, 190));    // hook of the hamate
+  bone(Oval(QPointF(314, 332), 18, 14), QColor(238, 228, 200));  // pisiform, in front
+  Letters(p, {mirror.map(QPointF(158, 316)), mirror.map(QPointF(226, 334)),
+              mirror.map(QPointF(286, 312)), mirror.map(QPointF(314, 333)),
+              mirror.map(QPointF(221, 250))});
+  Sides(p, QPointF(50, 420), QStringLiteral("尺側"), QPointF(470, 420), QStringLiteral("橈側"));
   return s.Finish();
 }
 

@@ -4,18 +4,24 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace zelq::pictures {
 
 namespace {
 
-// The square with a soft top light, in a 256-unit space.
-void DrawTile(QPainter& p) {
-  const QRectF tile(10, 10, 236, 236);
-  QLinearGradient fill(0, 10, 0, 246);
+// The smallest side that still shows the lettering; below it the letters
+// would be a few pixels high and blur into grey.
+constexpr int kLetteredSide = 32;
+
+// The square with a soft top light, in a 256-unit space: its edge `edge`
+// units wide, the middle of the edge `inset` units in from the sides.
+void DrawTile(QPainter& p, qreal edge, qreal inset) {
+  const QRectF tile(inset, inset, 256 - 2 * inset, 256 - 2 * inset);
+  QLinearGradient fill(0, inset, 0, 256 - inset);
   fill.setColorAt(0, QColor(92, 200, 110));
   fill.setColorAt(1, QColor(22, 128, 62));
-  p.setPen(QPen(QColor(16, 96, 46), 4));
+  p.setPen(QPen(QColor(16, 96, 46), edge));
   p.setBrush(fill);
   p.drawRoundedRect(tile, 46, 46);
   p.setPen(Qt::NoPen);
@@ -33,16 +39,18 @@ void DrawLettering(QPainter& p) {
   p.drawText(QRectF(10, 30, 236, 76), Qt::AlignCenter, QStringLiteral("PT・OT"));
 }
 
-// A white disc with a bold yellow-orange tick: the answer was right.
-void DrawCheck(QPainter& p) {
+// A white disc with a bold yellow-orange tick: the answer was right. Drawn
+// around `centre` and `scale` times the size it has under the lettering.
+void DrawCheck(QPainter& p, QPointF centre, qreal scale) {
+  const auto at = [&](qreal x, qreal y) { return centre + QPointF(x, y) * scale; };
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
-  p.drawEllipse(QPointF(128, 172), 54, 54);
-  QPainterPath tick(QPointF(98, 170));
-  tick.lineTo(122, 194);
-  tick.lineTo(162, 142);
+  p.drawEllipse(centre, 54 * scale, 54 * scale);
+  QPainterPath tick(at(-30, -2));
+  tick.lineTo(at(-6, 22));
+  tick.lineTo(at(34, -30));
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(240, 150, 20), 17, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(QColor(240, 150, 20), 17 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(tick);
 }
 
@@ -54,16 +62,30 @@ QImage ProgramIcon(int size) {
   QPainter p(&icon);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.scale(size / 256.0, size / 256.0);
-  DrawTile(p);
-  DrawLettering(p);
-  DrawCheck(p);
+  const qreal unitsPerPixel = 256.0 / size;
+  p.scale(1 / unitsPerPixel, 1 / unitsPerPixel);
+  // The edge: 4 units, but a whole number of pixels and at least one, its
+  // outside on a pixel boundary, so that it stays sharp at the small sizes.
+  const int edge = std::max(1, qRound(4 / unitsPerPixel));
+  const int outside = qRound(10 / unitsPerPixel - edge / 2.0);
+  DrawTile(p, edge * unitsPerPixel, (outside + edge / 2.0) * unitsPerPixel);
+  if (size >= kLetteredSide) {
+    DrawLettering(p);
+    DrawCheck(p, QPointF(128, 172), 1);
+  } else {
+    DrawCheck(p, QPointF(128, 130), 1.6);
+  }
   return icon;
 }
 
 std::vector<std::pair<QString, QImage>> IconPictures() {
-  return {{QStringLiteral("zelq.png"), ProgramIcon(256)},
-          {QStringLiteral("zelq-48.png"), ProgramIcon(48)}};
+  std::vector<std::pair<QString, QImage>> icons;
+  for (const int side : kIconSides) {
+    const QImage icon = ProgramIcon(side);
+    icons.emplace_back(QStringLiteral("zelq-%1.png").arg(side), icon);
+    icons.emplace_back(QStringLiteral("zelq-%1.raw").arg(side), icon);
+  }
+  return icons;
 }
 
 }  // namespace zelq::pictures

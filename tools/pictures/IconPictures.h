@@ -8,10 +8,15 @@
 
 namespace zelq::pictures {
 
+// The sides the icon is drawn at: the desktop's usual icon sizes.
+inline constexpr int kIconSides[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 // The icon drawn at `size` x `size` pixels, transparent around the square.
+// Below 32 pixels it leaves out the lettering and shows a larger check mark.
 QImage ProgramIcon(int size);
 
-// "zelq.png" (256 x 256) and "zelq-48.png" (48 x 48).
+// The icon at every side of kIconSides, as "zelq-<side>.png" for the icon
+// theme and as raw pixels "zelq-<side>.raw" for the windows' icon.
 std::vector<std::pair<QString, QImage>> IconPictures();
 
 }  // namespace zelq::pictures

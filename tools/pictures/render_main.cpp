@@ -48,7 +48,8 @@ const Mode* FindMode(int argc, char* argv[]) {
   return nullptr;
 }
 
-// A ".raw" name takes the raw pixels the start screen shows without decoding.
+// A ".raw" name takes the raw pixels the start screen and the windows' icon
+// show without decoding.
 bool Save(const QImage& image, const QString& path, int quality) {
   if (!path.endsWith(QLatin1String(".raw"))) return image.save(path, nullptr, quality);
   QFile file(path);
