@@ -7,10 +7,12 @@
 #   <prefix>/share/zelq/ZELQ_EXAM.iso   the figure volume
 #
 # The program writes zelq.txt (options and result history) into its own folder
-# and answers into S3_ZELQ.mdb, so the folder belongs to the user: install
-# into a prefix the user owns. zelq.txt is never installed, and an installed
-# S3_ZELQ.mdb is kept on a later install: it holds the answer history, or
-# question data the user put there.
+# and answers into S3_ZELQ.mdb when it can write there (a prefix the user
+# owns); in a folder it cannot write, it keeps both in the user's data folder
+# ($XDG_DATA_HOME/zelq/, the database copied there at the first start).
+# zelq.txt is never installed, and an installed S3_ZELQ.mdb is kept on a
+# later install: it holds the answer history, or question data the user put
+# there.
 
 set(ZELQ_INSTALL_PROGRAM_DIR lib/zelq)
 
