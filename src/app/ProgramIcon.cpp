@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QPixmap>
-#include <QResource>
 
 #include "widgets/RawPicture.h"
 
@@ -15,9 +13,8 @@ QIcon ProgramIcon() {
   const QDir icons(QStringLiteral(":/icons"));
   QIcon icon;
   for (const QString& name : icons.entryList(QDir::Files)) {
-    const QResource resource(icons.filePath(name));
-    if (const QImage image = RawPicture(resource.uncompressedData()); !image.isNull())
-      icon.addPixmap(QPixmap::fromImage(image));
+    if (const QPixmap pixmap = RawPixmap(icons.filePath(name)); !pixmap.isNull())
+      icon.addPixmap(pixmap);
   }
   return icon;
 }

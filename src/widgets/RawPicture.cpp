@@ -1,5 +1,6 @@
 #include "widgets/RawPicture.h"
 
+#include <QResource>
 #include <QtEndian>
 
 namespace zelq {
@@ -47,6 +48,12 @@ QImage RawPicture(const QByteArray& bytes) {
     return QImage();
   return QImage(reinterpret_cast<const uchar*>(bytes.constData()) + kHeaderSize, int(width),
                 int(height), int(line), format);
+}
+
+QPixmap RawPixmap(const QString& path) {
+  const QByteArray bytes = QResource(path).uncompressedData();
+  const QImage image = RawPicture(bytes);
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);  // copied while `bytes` lives
 }
 
 }  // namespace zelq

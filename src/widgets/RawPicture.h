@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPixmap>
+#include <QString>
 
 namespace zelq {
 
@@ -17,5 +19,9 @@ QByteArray RawPictureBytes(const QImage& image);
 // The picture in `bytes`, or a null image when they hold none. The image
 // shares the bytes, which must outlive it.
 QImage RawPicture(const QByteArray& bytes);
+
+// The raw picture compiled in at the resource `path`, as a pixmap; a null
+// pixmap when there is none.
+QPixmap RawPixmap(const QString& path);
 
 }  // namespace zelq

@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QResource>
 #include <QWidget>
 
 #include "core/Keys.h"
@@ -42,23 +41,8 @@ class KitButton : public QPushButton {
   KitButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (!IsEnter(event)) return QPushButton::keyPressEvent(event);
-    if (!event->isAutoRepeat()) {
-      QKeyEvent space = AsSpace(event);
-      QPushButton::keyPressEvent(&space);
-    }
-    event->accept();
-  }
-
-  void keyReleaseEvent(QKeyEvent* event) override {
-    if (!IsEnter(event)) return QPushButton::keyReleaseEvent(event);
-    if (!event->isAutoRepeat()) {
-      QKeyEvent space = AsSpace(event);
-      QPushButton::keyReleaseEvent(&space);
-    }
-    event->accept();
-  }
+  void keyPressEvent(QKeyEvent* event) override { HandleKey(event); }
+  void keyReleaseEvent(QKeyEvent* event) override { HandleKey(event); }
 
   void paintEvent(QPaintEvent* event) override {
     QPushButton::paintEvent(event);
@@ -70,6 +54,22 @@ class KitButton : public QPushButton {
     p.fillRect(r.left(), r.bottom() + 1 - kFocusWidth, r.width(), kFocusWidth, frame);
     p.fillRect(r.left(), r.top(), kFocusWidth, r.height(), frame);
     p.fillRect(r.right() + 1 - kFocusWidth, r.top(), kFocusWidth, r.height(), frame);
+  }
+
+ private:
+  // A key press or release as the push button takes it, Enter as Space.
+  void HandleKey(QKeyEvent* event) {
+    if (!IsEnter(event)) return Pass(event);
+    event->accept();
+    if (event->isAutoRepeat()) return;
+    QKeyEvent space = AsSpace(event);
+    Pass(&space);
+  }
+  void Pass(QKeyEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+      QPushButton::keyPressEvent(event);
+    else
+      QPushButton::keyReleaseEvent(event);
   }
 };
 
@@ -118,10 +118,7 @@ QLabel* AddPicture(QWidget* parent, const char* name, const QString& file, TwipR
   QLabel* l = AddLabel(parent, name, r);
   l->setScaledContents(true);
   if (file.endsWith(QLatin1String(".raw"))) {
-    const QResource resource(file);
-    const QByteArray bytes = resource.uncompressedData();
-    if (const QImage image = RawPicture(bytes); !image.isNull())
-      l->setPixmap(QPixmap::fromImage(image));
+    l->setPixmap(RawPixmap(file));
   } else if (QFile::exists(file)) {
     l->setPixmap(QPixmap(file));
   }

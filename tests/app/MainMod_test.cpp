@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 
 #include "app/InstanceLock.h"
 #include "store/Database.h"
@@ -126,58 +127,94 @@ TEST(AppEnd, ClosesTheDatabaseEvenWhenTheFileCannotBeWritten) {
   EXPECT_FALSE(pf.state.Db);
 }
 
-// A program folder that cannot be written, as after a system-wide install:
-// the start, one recorded answer and the end run in a child process that
-// cannot write the folder (as root, the child becomes the user nobody, for
-// whom the folder is read-only; root writes anywhere). Each stage that fails
-// ends the child with its own status.
-int RunInReadOnlyInstall(const QString& program, const QString& dataHome) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
-    AppState s;
-    RecordingUi ui;
-    FakeApiMod api;
-    Random rnd;
-    Services sv{ui, api, rnd};
-    InstanceLock lock(dataHome + QStringLiteral("/run"));
-    if (Main(s, sv, lock, program) != StartResult::ShowMenu) _exit(11);
-    if (s.DataPath != dataHome + QStringLiteral("/zelq/")) _exit(12);
-    s.SeqMode = ReviewMode::Sequential;
-    MakeRst(s, ui);
-    QuestionSet(s).RecordAnswer(true, kMarkRight, ui, QStringLiteral("test"));
-    AppEnd(s, sv);
-    _exit(ui.shown.empty() ? 0 : 13);
+// A program folder that cannot be written, as after a system-wide install,
+// beside a folder the child may write for its data home. Run() starts the
+// program in a child process that cannot write the program folder (as root,
+// the child becomes the user nobody, for whom the folder is read-only; root
+// writes anywhere) and hands the start to `then`, whose result is the
+// child's exit status.
+struct ReadOnlyInstall {
+  using Stages = std::function<int(StartResult, AppState&, Services&, RecordingUi&)>;
+
+  ReadOnlyInstall() {
+    const auto everyone = [](const QString& path, QFile::Permissions extra) {
+      QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | extra);
+    };
+    const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    everyone(pf.dir.path(), enter);
+    everyone(pf.Path("S3_ZELQ.mdb"), {});
+    everyone(data.path(), enter | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
   }
-  int status = -1;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+  ~ReadOnlyInstall() {
+    QFile::setPermissions(pf.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  int Run(const QString& dataHome, const Stages& then) {
+    const pid_t child = fork();
+    if (child == 0) {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+      qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+      AppState s;
+      RecordingUi ui;
+      FakeApiMod api;
+      Random rnd;
+      Services sv{ui, api, rnd};
+      InstanceLock lock(data.filePath(QStringLiteral("run")));
+      _exit(then(Main(s, sv, lock, pf.dir.path()), s, sv, ui));
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  ProgramFolder pf;
+  QTemporaryDir data;
+};
 
 TEST(MainStartUp, AProgramFolderThatCannotBeWrittenKeepsTheUsersFilesInTheirDataFolder) {
-  ProgramFolder pf;
-  const QTemporaryDir data;
-  const QString program = pf.dir.path();
-  const QByteArray before = pf.Read("S3_ZELQ.mdb");
-  const auto everyone = [](const QString& path, QFile::Permissions extra) {
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | extra);
-  };
-  const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-  everyone(program, enter);
-  everyone(pf.Path("S3_ZELQ.mdb"), {});
-  everyone(data.path(), enter | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+  ReadOnlyInstall install;
+  const QByteArray before = install.pf.Read("S3_ZELQ.mdb");
+  // The start, one recorded answer and the end; each stage that fails ends
+  // the child with its own status.
+  const int status = install.Run(
+      install.data.path(), [&](StartResult started, AppState& s, Services& sv, RecordingUi& ui) {
+        if (started != StartResult::ShowMenu) return 11;
+        if (s.DataPath != install.data.path() + QStringLiteral("/zelq/")) return 12;
+        s.SeqMode = ReviewMode::Sequential;
+        MakeRst(s, ui);
+        QuestionSet(s).RecordAnswer(true, kMarkRight, ui, QStringLiteral("test"));
+        AppEnd(s, sv);
+        return ui.shown.empty() ? 0 : 13;
+      });
+  EXPECT_EQ(status, 0);
 
-  EXPECT_EQ(RunInReadOnlyInstall(program, data.path()), 0);
-  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-  EXPECT_EQ(pf.Read("S3_ZELQ.mdb"), before);  // the installed files stay as they were
-  EXPECT_FALSE(QFile::exists(pf.Path("zelq.txt")));
-  const QString mine = data.filePath(QStringLiteral("zelq/"));
+  EXPECT_EQ(install.pf.Read("S3_ZELQ.mdb"), before);  // the installed files stay as they were
+  EXPECT_FALSE(QFile::exists(install.pf.Path("zelq.txt")));
+  const QString mine = install.data.filePath(QStringLiteral("zelq/"));
   EXPECT_TRUE(QFile::exists(mine + "zelq.txt"));
   auto db = Database::Open(mine + "S3_ZELQ.mdb", DatabasePassword());
   auto rst = db->OpenRecordset(QStringLiteral("SELECT * FROM tblMain ORDER BY [NO] ASC"));
   EXPECT_EQ(rst->Field(QStringLiteral("正解")).toString(), QStringLiteral("ON"));
+}
+
+TEST(MainStartUp, ADataFolderThatCannotBeMadeIsReportedBeforeTheDatabaseMessage) {
+  ReadOnlyInstall install;
+  const QString notAFolder = install.data.filePath(QStringLiteral("file"));
+  {
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const QByteArray before = install.pf.Read("S3_ZELQ.mdb");
+  const int status =
+      install.Run(notAFolder, [&](StartResult started, AppState&, Services&, RecordingUi& ui) {
+        if (started != StartResult::NoDatabase) return 11;
+        if (ui.Lines().size() != 2 || ui.Lines()[1] != kDbFailed) return 12;
+        if (ui.shown[0].title != "国家試験問題 Error - MainMod.Main") return 13;
+        return ui.shown[0].text.startsWith("75 : ") ? 0 : 14;
+      });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(install.pf.Read("S3_ZELQ.mdb"), before);
+  EXPECT_FALSE(QFile::exists(install.pf.Path("zelq.txt")));
 }
 
 #ifdef ZELQ_EXECUTABLE
