@@ -78,7 +78,8 @@ QLabel* ChartForm::AddBox(const char* name, TwipRect r, const QColor& background
 
 void ChartForm::ShowPlot(QLabel* box, const Plot& plot, const QFont& font) {
   const QColor background = box->palette().color(QPalette::Window);
-  box->setPixmap(QPixmap::fromImage(PaintPlot(plot, box->size(), background, font)));
+  box->setPixmap(
+      QPixmap::fromImage(PaintPlot(plot, box->size(), background, font, box->devicePixelRatioF())));
 }
 
 // Runs however the window closes, and never refuses: the start screen returns.

@@ -9,9 +9,11 @@ namespace {
 QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 QPointF ToPoint(UserPoint p) { return {p.x, p.y}; }
 
-// Cosmetic: the width stays in pixels however the transform scales.
-QPen PixelPen(Rgb colour, int width) {
-  QPen pen(ToColor(colour), width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::SquareCap,
+// Cosmetic: the width stays in pixels however the transform scales. A
+// cosmetic width counts device pixels, so it is given in the picture's
+// pixels times `ratio`.
+QPen PixelPen(Rgb colour, int width, qreal ratio) {
+  QPen pen(ToColor(colour), width * ratio, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::SquareCap,
            Qt::RoundJoin);
   pen.setCosmetic(true);
   return pen;
@@ -19,13 +21,14 @@ QPen PixelPen(Rgb colour, int width) {
 
 struct ItemPainter {
   QPainter& p;
+  qreal ratio;
 
   void operator()(const PlotLine& line) const {
-    p.setPen(PixelPen(line.colour, line.width));
+    p.setPen(PixelPen(line.colour, line.width, ratio));
     p.drawLine(ToPoint(line.from), ToPoint(line.to));
   }
   void operator()(const PlotBox& box) const {
-    p.setPen(PixelPen(box.colour, 1));
+    p.setPen(PixelPen(box.colour, 1, ratio));
     p.setBrush(ToColor(box.colour));
     p.drawRect(QRectF(ToPoint(box.from), ToPoint(box.to)).normalized());
   }
@@ -49,13 +52,15 @@ QTransform UserTransform(const UserScale& scale, QSize pixels) {
   return QTransform(sx, 0, 0, sy, -scale.left * sx, -scale.top * sy);
 }
 
-QImage PaintPlot(const Plot& plot, QSize pixels, const QColor& background, const QFont& font) {
-  QImage image(pixels, QImage::Format_RGB32);
+QImage PaintPlot(const Plot& plot, QSize pixels, const QColor& background, const QFont& font,
+                 qreal ratio) {
+  QImage image(pixels * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(background);
   QPainter p(&image);
   p.setFont(font);
   p.setTransform(UserTransform(plot.scale, pixels));
-  for (const PlotItem& item : plot.items) std::visit(ItemPainter{p}, item);
+  for (const PlotItem& item : plot.items) std::visit(ItemPainter{p, ratio}, item);
   return image;
 }
 

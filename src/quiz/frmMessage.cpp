@@ -5,6 +5,7 @@
 
 #include "core/Placement.h"
 #include "quiz/MessageLogic.h"
+#include "widgets/ScreenPicture.h"
 #include "widgets/WindowKit.h"
 
 namespace zelq {
@@ -29,7 +30,7 @@ frmMessage::frmMessage() {
 void frmMessage::frmShow(AppState& s, Services& sv, int scnt) {
   frmMessage form;
   const QString picture = endMessageGet(s, sv.rnd, scnt);
-  if (!picture.isEmpty()) form.imgMessage->setPixmap(QPixmap(picture));
+  SetPicture(form.imgMessage, picture);
   if (const auto at = DialogPixels(s, kMessageOffsetLeft, kMessageOffsetTop, sv.ui,
                                    QStringLiteral("frmMessage.frmShow")))
     form.move(*at);

@@ -11,6 +11,7 @@
 
 #include "quiz/FigureReader.h"
 #include "quiz/frmZuhan.h"
+#include "widgets/ScreenPicture.h"
 #include "widgets/WindowKit.h"
 
 namespace zelq {
@@ -52,10 +53,12 @@ void ShowText(QPlainTextEdit* pane, const QString& text) {
 void ShowPicture(QLabel* img, const QString& file, bool figure = false) {
   if (img->property(kShown) == QVariant(file)) return;
   img->setProperty(kShown, file);
-  if (file.isEmpty())
+  if (!figure)
+    SetPicture(img, file);
+  else if (file.isEmpty())
     img->clear();
   else
-    img->setPixmap(figure ? QPixmap::fromImage(ReadFigure(file)) : QPixmap(file));
+    img->setPixmap(QPixmap::fromImage(ReadFigure(file)));
 }
 
 // The answer button that a key presses: 1 to 5 on the main row or the

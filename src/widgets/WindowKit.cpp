@@ -1,19 +1,17 @@
 #include "widgets/WindowKit.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
 #include "core/Keys.h"
 #include "core/Numeric.h"
-#include "widgets/RawPicture.h"
+#include "widgets/ScreenPicture.h"
 
 namespace zelq {
 
@@ -117,11 +115,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, TwipRect r) {
 QLabel* AddPicture(QWidget* parent, const char* name, const QString& file, TwipRect r) {
   QLabel* l = AddLabel(parent, name, r);
   l->setScaledContents(true);
-  if (file.endsWith(QLatin1String(".raw"))) {
-    l->setPixmap(RawPixmap(file));
-  } else if (QFile::exists(file)) {
-    l->setPixmap(QPixmap(file));
-  }
+  SetPicture(l, file);
   return l;
 }
 

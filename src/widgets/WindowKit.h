@@ -39,7 +39,8 @@ void Place(QWidget* w, TwipRect r);
 // while it has the focus.
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, TwipRect r);
 QLabel* AddLabel(QWidget* parent, const char* name, TwipRect r);
-// A picture stretched to the control; a missing file leaves it empty.
+// A picture stretched to the control, drawn for the control's screen
+// (widgets/ScreenPicture.h); a missing file leaves it empty.
 QLabel* AddPicture(QWidget* parent, const char* name, const QString& file, TwipRect r);
 // A frame with its caption in the top line; its controls are placed
 // relative to its top-left corner.

@@ -116,6 +116,31 @@ class ChartPlotsTest : public QObject {
 
   // Slot i's characters start at 20i + 8.75 pixels, 12 pixels a row: a
   // 12 x 12 cell holds one character and nothing of its neighbours.
+  // For a screen scaled to 200 %: every line as thick as at 100 %, only finer.
+  void aPlotAtTwiceTheRatioIsTheSamePlotFiner() {
+    Plot plot;
+    plot.items.push_back(PlotBox{{0, 0}, {6, 55}, kBandUnder60});
+    AddGrid(plot);
+    plot.items.push_back(PlotLine{{0, 20}, {38, 90}, kBlack, 3});
+    plot.items.push_back(PlotLine{{0, 75}, {38, 75}, kAverageBlue, 4});
+    const QSize size(402, 302);
+    const QImage single = PaintPlot(plot, size, Qt::white);
+    const QImage twice = PaintPlot(plot, size, Qt::white, {}, 2);
+    QCOMPARE(twice.size(), size * 2);
+    QCOMPARE(twice.devicePixelRatio(), 2.0);
+    // Pixels of each colour: four times as many, give or take the edges.
+    for (const QColor colour : {QColor(Qt::black), QColor(0, 0, 255), QColor(255, 128, 128)}) {
+      int inSingle = 0, inTwice = 0;
+      for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x) inSingle += single.pixelColor(x, y) == colour;
+      for (int y = 0; y < twice.height(); ++y)
+        for (int x = 0; x < twice.width(); ++x) inTwice += twice.pixelColor(x, y) == colour;
+      QVERIFY2(std::abs(inTwice - 4 * inSingle) <= inSingle / 10,
+               qPrintable(
+                   QStringLiteral("%1: %2 and %3").arg(colour.name()).arg(inSingle).arg(inTwice)));
+    }
+  }
+
   void theStripPrintsTheFirstCharacterAboveTheLast() {
     Bench b;
     const char* const labels[] = {"P 1", "P P", "1 1", "*  ", "PX1"};

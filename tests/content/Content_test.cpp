@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,50 @@ TEST(Pictures, CompiledInPicturesHaveTheirSizes) {
   }
   ExpectPicture(QStringLiteral(":/pictures/janruch.png"), "png", {730, 500});
   ExpectPicture(QStringLiteral(":/pictures/jikeich.png"), "png", {730, 500});
+}
+
+QImage ReadPicture(const QString& path) {
+  if (path.endsWith(QLatin1String(".raw")))
+    return zelq::RawPicture(QResource(path).uncompressedData()).copy();
+  return QImage(path);
+}
+
+// The mean difference of two pictures of one size, over every channel of
+// every pixel, out of 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32);
+  const QImage y = b.convertToFormat(QImage::Format_RGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int col = 0; col < x.width(); ++col) {
+      const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+             std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * x.width() * x.height());
+}
+
+// Every picture is drawn at twice its size as well ("name@2x.ext"), for
+// scaled screens: exactly twice as large and, brought down, the same picture.
+TEST(Pictures, EachHasItsDoubleDrawnTheSame) {
+  QStringList files = {
+      QStringLiteral(":/pictures/title.raw"), QStringLiteral(":/pictures/board.raw"),
+      QStringLiteral(":/pictures/janruch.png"), QStringLiteral(":/pictures/jikeich.png")};
+  for (const QString& name : QDir(kProgramDir + "/jpg").entryList({"*.jpg"}, QDir::Files))
+    if (!name.contains(u'@')) files << kProgramDir + "/jpg/" + name;
+  EXPECT_EQ(files.size(), 4 + 3 + 28);
+  for (const QString& file : files) {
+    const qsizetype dot = file.lastIndexOf(u'.');
+    const QString doubled = file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+    const QImage single = ReadPicture(file);
+    const QImage twice = ReadPicture(doubled);
+    ASSERT_FALSE(single.isNull()) << S(file);
+    ASSERT_FALSE(twice.isNull()) << S(doubled);
+    EXPECT_EQ(twice.size(), single.size() * 2) << S(doubled);
+    const QImage down =
+        twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(MeanDifference(single, down), 6.0) << S(doubled);
+  }
 }
 
 // What one help page holds, and what is wrong with it.

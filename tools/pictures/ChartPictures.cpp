@@ -8,6 +8,7 @@
 #include "charts/ChartPlot.h"
 #include "core/AppState.h"
 #include "core/Ui.h"
+#include "pictures/Canvas.h"
 #include "store/GenreCode.h"
 
 namespace zelq::pictures {
@@ -196,12 +197,10 @@ void DrawLabelKey(QPainter& p, const QRectF& area) {
   DrawLineSample(p, QPointF(x, y + kLabelRow), QColor(0, 0, 255), 4, QStringLiteral("平均"));
 }
 
-QImage Canvas() { return QImage(kChartPictureSize, QImage::Format_RGB32); }
-
 }  // namespace
 
-QImage JanruChartBackground() {
-  QImage img = Canvas();
+QImage JanruChartBackground(int scale) {
+  QImage img = Canvas(kChartPictureSize, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   DrawSheet(p, QStringLiteral("ジャンル別成績グラフ"));
@@ -215,8 +214,8 @@ QImage JanruChartBackground() {
   return img;
 }
 
-QImage JikeiChartBackground() {
-  QImage img = Canvas();
+QImage JikeiChartBackground(int scale) {
+  QImage img = Canvas(kChartPictureSize, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   DrawSheet(p, QStringLiteral("時系列成績グラフ"));
@@ -230,9 +229,9 @@ QImage JikeiChartBackground() {
   return img;
 }
 
-std::vector<std::pair<QString, QImage>> ChartPictures() {
-  return {{QStringLiteral("janruch.png"), JanruChartBackground()},
-          {QStringLiteral("jikeich.png"), JikeiChartBackground()}};
+std::vector<std::pair<QString, QImage>> ChartPictures(int scale) {
+  return {{QStringLiteral("janruch.png"), JanruChartBackground(scale)},
+          {QStringLiteral("jikeich.png"), JikeiChartBackground(scale)}};
 }
 
 }  // namespace zelq::pictures

@@ -17,10 +17,11 @@ inline constexpr QSize kChartPictureSize{730, 500};
 inline constexpr QRect kJanruPlotRoom{213, 152, 470, 333};
 inline constexpr QRect kJikeiPlotRoom{205, 136, 482, 358};
 
-QImage JanruChartBackground();  // "janruch.png": correct rate by genre
-QImage JikeiChartBackground();  // "jikeich.png": correct rate over time
+// `scale` device pixels draw each of the picture's own pixels.
+QImage JanruChartBackground(int scale = 1);  // "janruch.png": correct rate by genre
+QImage JikeiChartBackground(int scale = 1);  // "jikeich.png": correct rate over time
 
-// Both backgrounds with their file names.
-std::vector<std::pair<QString, QImage>> ChartPictures();
+// Both backgrounds with their file names, drawn at `scale`.
+std::vector<std::pair<QString, QImage>> ChartPictures(int scale = 1);
 
 }  // namespace zelq::pictures

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <cmath>
 
+#include "pictures/Canvas.h"
 #include "pictures/QuizPictures.h"
 
 namespace zelq::pictures {
@@ -224,16 +225,16 @@ void Card(QPainter& p, const Message& m, const Theme& t) {
 
 }  // namespace
 
-QImage JudgementBanner(int group, int variant) {
+QImage JudgementBanner(int group, int variant, int scale) {
   const Theme& t = kThemes[group - 1];
-  QImage img(kWidth, kHeight, QImage::Format_RGB32);
+  QImage img = Canvas({kWidth, kHeight}, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   QLinearGradient g(0, 0, kWidth, kHeight);
   g.setColorAt(0.0, t.dark);
   g.setColorAt(1.0, t.light);
-  p.fillRect(img.rect(), g);
+  p.fillRect(Whole(img), g);
   Pattern(p, variant);
   if (group == 7) Confetti(p);
   Emblem(p, group, t);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "pictures/Canvas.h"
+
 namespace zelq::pictures {
 
 namespace {
@@ -79,11 +81,11 @@ void DrawPencil(QPainter& p, QPointF tip) {
 
 }  // namespace
 
-QImage TitleArtwork() {
-  QImage img(550, 520, QImage::Format_RGB32);
+QImage TitleArtwork(int scale) {
+  QImage img = Canvas({550, 520}, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  DrawSky(p, img.rect());
+  DrawSky(p, Whole(img));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 215));
   p.drawRoundedRect(QRectF(30, 28, 490, 150), 18, 18);
@@ -104,8 +106,8 @@ QImage TitleArtwork() {
   return img;
 }
 
-QImage CountBoard() {
-  QImage img(160, 150, QImage::Format_RGB32);
+QImage CountBoard(int scale) {
+  QImage img = Canvas({160, 150}, scale);
   img.fill(QColor(128, 255, 128));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);

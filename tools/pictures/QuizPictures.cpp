@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "pictures/Canvas.h"
+
 namespace zelq::pictures {
 
 namespace {
@@ -19,13 +21,13 @@ QFont Gothic(int pixels, bool bold = true) {
 }
 
 // A square picture with a soft glow from the centre: `inner` fades to `outer`.
-QImage MarkCanvas(const QColor& inner, const QColor& outer) {
-  QImage img(kMarkSize, kMarkSize, QImage::Format_RGB32);
+QImage MarkCanvas(const QColor& inner, const QColor& outer, int scale) {
+  QImage img = Canvas({kMarkSize, kMarkSize}, scale);
   QPainter p(&img);
   QRadialGradient g(QPointF(51.5, 45), 70);
   g.setColorAt(0.0, inner);
   g.setColorAt(1.0, outer);
-  p.fillRect(img.rect(), g);
+  p.fillRect(Whole(img), g);
   return img;
 }
 
@@ -88,8 +90,8 @@ void ThoughtBubble(QPainter& p, QPointF c) {
 
 }  // namespace
 
-QImage WaitingMark() {
-  QImage img = MarkCanvas(QColor(250, 253, 255), QColor(190, 222, 250));
+QImage WaitingMark(int scale) {
+  QImage img = MarkCanvas(QColor(250, 253, 255), QColor(190, 222, 250), scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   Face(p, QPointF(38, 64), 27);
@@ -99,8 +101,8 @@ QImage WaitingMark() {
   return img;
 }
 
-QImage RightMark() {
-  QImage img = MarkCanvas(QColor(255, 255, 250), QColor(255, 214, 214));
+QImage RightMark(int scale) {
+  QImage img = MarkCanvas(QColor(255, 255, 250), QColor(255, 214, 214), scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(51.5, 42);
@@ -117,8 +119,8 @@ QImage RightMark() {
   return img;
 }
 
-QImage WrongMark() {
-  QImage img = MarkCanvas(QColor(250, 252, 255), QColor(200, 215, 240));
+QImage WrongMark(int scale) {
+  QImage img = MarkCanvas(QColor(250, 252, 255), QColor(200, 215, 240), scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor blue(40, 80, 190);
@@ -136,16 +138,16 @@ QImage WrongMark() {
   return img;
 }
 
-std::vector<std::pair<QString, QImage>> QuizPictures() {
+std::vector<std::pair<QString, QImage>> QuizPictures(int scale) {
   std::vector<std::pair<QString, QImage>> out = {
-      {QStringLiteral("e.jpg"), WaitingMark()},
-      {QStringLiteral("e3.jpg"), RightMark()},
-      {QStringLiteral("f3.jpg"), WrongMark()},
+      {QStringLiteral("e.jpg"), WaitingMark(scale)},
+      {QStringLiteral("e3.jpg"), RightMark(scale)},
+      {QStringLiteral("f3.jpg"), WrongMark(scale)},
   };
   for (int group = 1; group <= 7; ++group)
     for (int variant = 1; variant <= 4; ++variant)
       out.emplace_back(QStringLiteral("g%1-%2.jpg").arg(group).arg(variant),
-                       JudgementBanner(group, variant));
+                       JudgementBanner(group, variant, scale));
   return out;
 }
 

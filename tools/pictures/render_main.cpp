@@ -2,7 +2,9 @@
 // built-in pictures into <folder>; with "quiz" the quiz screens' JPEG
 // pictures, with "charts" the backgrounds of the result charts, with
 // "figures" the figures of the sample questions (JPEG), with "icon" the
-// program icon.
+// program icon. The start screen's, the quiz screens' and the charts'
+// pictures are drawn twice: "name.ext" at their size and "name@2x.ext" at
+// twice it, for screens scaled to 200 % and more.
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <functional>
 
+#include "pictures/Canvas.h"
 #include "pictures/ChartPictures.h"
 #include "pictures/FigurePictures.h"
 #include "pictures/IconPictures.h"
@@ -23,22 +26,36 @@ namespace {
 
 using PictureList = std::vector<std::pair<QString, QImage>>;
 
-PictureList MenuPictures() {
-  return {{QStringLiteral("title.raw"), zelq::pictures::TitleArtwork()},
-          {QStringLiteral("board.raw"), zelq::pictures::CountBoard()}};
+PictureList MenuPictures(int scale) {
+  return {{QStringLiteral("title.raw"), zelq::pictures::TitleArtwork(scale)},
+          {QStringLiteral("board.raw"), zelq::pictures::CountBoard(scale)}};
 }
 
 struct Mode {
   const char* name;  // nullptr: no mode given
-  std::function<PictureList()> pictures;
-  int quality;  // for JPEG files; -1 the writer's default
+  std::function<PictureList(int scale)> pictures;
+  int quality;   // for JPEG files; -1 the writer's default
+  bool doubled;  // drawn at twice the size as well
 };
 
-const Mode kModes[] = {{nullptr, MenuPictures, -1},
-                       {"quiz", zelq::pictures::QuizPictures, 92},
-                       {"charts", zelq::pictures::ChartPictures, -1},
-                       {"figures", zelq::pictures::FigurePictures, 90},
-                       {"icon", zelq::pictures::IconPictures, -1}};
+// The figures and the icon come in their own sizes.
+PictureList Figures(int) { return zelq::pictures::FigurePictures(); }
+PictureList Icons(int) { return zelq::pictures::IconPictures(); }
+
+const Mode kModes[] = {{nullptr, MenuPictures, -1, true},
+                       {"quiz", zelq::pictures::QuizPictures, 92, true},
+                       {"charts", zelq::pictures::ChartPictures, -1, true},
+                       {"figures", Figures, 90, false},
+                       {"icon", Icons, -1, false}};
+
+// Every picture of the mode with its file name.
+PictureList AllPictures(const Mode& mode) {
+  PictureList all = mode.pictures(1);
+  if (mode.doubled)
+    for (auto& [name, image] : mode.pictures(2))
+      all.emplace_back(zelq::pictures::DoubleName(name), std::move(image));
+  return all;
+}
 
 const Mode* FindMode(int argc, char* argv[]) {
   for (const Mode& mode : kModes) {
@@ -71,7 +88,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "zelq_pictures: cannot create %s\n", argv[1]);
     return 1;
   }
-  for (const auto& [name, image] : mode->pictures()) {
+  for (const auto& [name, image] : AllPictures(*mode)) {
     if (!Save(image, out.filePath(name), mode->quality)) {
       std::fprintf(stderr, "zelq_pictures: cannot write %s\n", qPrintable(name));
       return 1;

@@ -1,0 +1,44 @@
+#include "widgets/ScreenPicture.h"
+
+#include <QFile>
+#include <QLabel>
+
+#include "widgets/RawPicture.h"
+
+namespace zelq {
+
+namespace {
+
+constexpr qreal kDoubleRatio = 2;
+
+QString DoubleFile(const QString& file) {
+  const qsizetype dot = file.lastIndexOf(u'.');
+  const qsizetype slash = file.lastIndexOf(u'/');
+  if (dot <= slash + 1) return file + QStringLiteral("@2x");  // no extension
+  return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
+}  // namespace
+
+QString PictureFile(const QString& file, qreal ratio) {
+  if (ratio <= 1 || file.isEmpty()) return file;
+  const QString doubled = DoubleFile(file);
+  return QFile::exists(doubled) ? doubled : file;
+}
+
+QPixmap LoadPicture(const QString& file, qreal ratio) {
+  const QString chosen = PictureFile(file, ratio);
+  QPixmap pixmap = chosen.endsWith(QLatin1String(".raw")) ? RawPixmap(chosen) : QPixmap(chosen);
+  if (!pixmap.isNull() && chosen != file) pixmap.setDevicePixelRatio(kDoubleRatio);
+  return pixmap;
+}
+
+void SetPicture(QLabel* label, const QString& file) {
+  const QPixmap pixmap = LoadPicture(file, label->devicePixelRatioF());
+  if (pixmap.isNull())
+    label->clear();
+  else
+    label->setPixmap(pixmap);
+}
+
+}  // namespace zelq
