@@ -11,18 +11,18 @@ namespace {
 
 constexpr qreal kDoubleRatio = 2;
 
-QString DoubleFile(const QString& file) {
+}  // namespace
+
+QString DoublePictureFile(const QString& file) {
   const qsizetype dot = file.lastIndexOf(u'.');
   const qsizetype slash = file.lastIndexOf(u'/');
   if (dot <= slash + 1) return file + QStringLiteral("@2x");  // no extension
   return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
 }
 
-}  // namespace
-
 QString PictureFile(const QString& file, qreal ratio) {
   if (ratio <= 1 || file.isEmpty()) return file;
-  const QString doubled = DoubleFile(file);
+  const QString doubled = DoublePictureFile(file);
   return QFile::exists(doubled) ? doubled : file;
 }
 

@@ -11,6 +11,10 @@ class QLabel;
 
 namespace zelq {
 
+// The name of the picture drawn at twice the size of `file`:
+// "jpg/e.jpg" -> "jpg/e@2x.jpg".
+QString DoublePictureFile(const QString& file);
+
 // The file to show for a screen of `ratio` device pixels per pixel: the
 // "@2x" file beside `file` when the ratio is above 1 and that file is there,
 // otherwise `file`.

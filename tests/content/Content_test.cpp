@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "widgets/RawPicture.h"
+#include "widgets/ScreenPicture.h"
 
 namespace {
 
@@ -101,8 +102,7 @@ TEST(Pictures, EachHasItsDoubleDrawnTheSame) {
     if (!name.contains(u'@')) files << kProgramDir + "/jpg/" + name;
   EXPECT_EQ(files.size(), 4 + 3 + 28);
   for (const QString& file : files) {
-    const qsizetype dot = file.lastIndexOf(u'.');
-    const QString doubled = file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+    const QString doubled = zelq::DoublePictureFile(file);
     const QImage single = ReadPicture(file);
     const QImage twice = ReadPicture(doubled);
     ASSERT_FALSE(single.isNull()) << S(file);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <utility>
 
 namespace zelq::test {
 
@@ -49,6 +50,17 @@ class ScreenPictureTest : public QObject {
     QFETCH(qreal, ratio);
     QFETCH(QString, chosen);
     QCOMPARE(PictureFile(file, ratio), chosen);
+  }
+
+  void doubleName() {
+    const std::pair<const char*, const char*> names[] = {
+        {"jpg/e.jpg", "jpg/e@2x.jpg"},
+        {":/pictures/title.raw", ":/pictures/title@2x.raw"},
+        {"g1-1.jpg", "g1-1@2x.jpg"},
+        {"/opt/zelq.d/plain", "/opt/zelq.d/plain@2x"},
+        {"plain", "plain@2x"}};
+    for (const auto& [file, doubled] : names)
+      QCOMPARE(DoublePictureFile(QLatin1String(file)), QLatin1String(doubled));
   }
 
   // The double picture keeps the size of the single one on the screen.

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
-#include <QString>
 
 namespace zelq::pictures {
 
@@ -19,12 +18,6 @@ inline QImage Canvas(QSize size, int scale, QImage::Format format = QImage::Form
 // The whole picture in its own pixels, whatever its scale.
 inline QRect Whole(const QImage& image) {
   return QRect(QPoint(), image.deviceIndependentSize().toSize());
-}
-
-// The file name of a picture drawn at twice its size: "e.jpg" -> "e@2x.jpg".
-inline QString DoubleName(const QString& name) {
-  const qsizetype dot = name.lastIndexOf(u'.');
-  return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
 }  // namespace zelq::pictures

@@ -14,13 +14,13 @@
 #include <cstring>
 #include <functional>
 
-#include "pictures/Canvas.h"
 #include "pictures/ChartPictures.h"
 #include "pictures/FigurePictures.h"
 #include "pictures/IconPictures.h"
 #include "pictures/MenuPictures.h"
 #include "pictures/QuizPictures.h"
 #include "widgets/RawPicture.h"
+#include "widgets/ScreenPicture.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ PictureList AllPictures(const Mode& mode) {
   PictureList all = mode.pictures(1);
   if (mode.doubled)
     for (auto& [name, image] : mode.pictures(2))
-      all.emplace_back(zelq::pictures::DoubleName(name), std::move(image));
+      all.emplace_back(zelq::DoublePictureFile(name), std::move(image));
   return all;
 }
 
