@@ -5,6 +5,8 @@
 #   <prefix>/share/applications/zelq.desktop
 #   <prefix>/share/icons/hicolor/<N>x<N>/apps/zelq.png   N = 16 22 24 32 48 64 128 256
 #   <prefix>/share/zelq/ZELQ_EXAM.iso   the figure volume
+#   <prefix>/share/metainfo/org.zelq.zelq.metainfo.xml   for software centres
+#   <prefix>/share/man/man1/zelq.1
 #
 # The program writes zelq.txt (options and result history) into its own folder
 # and answers into S3_ZELQ.mdb when it can write there (a prefix the user
@@ -32,6 +34,8 @@ foreach(side ${ZELQ_ICON_SIDES})
   install(FILES ${ZELQ_ICON_DIR}/zelq-${side}.png
           DESTINATION share/icons/hicolor/${side}x${side}/apps RENAME zelq.png)
 endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/org.zelq.zelq.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/zelq.1 DESTINATION share/man/man1)
 # Made at build time by the figure drawings; absent from a build without them.
 install(FILES ${CMAKE_BINARY_DIR}/ZELQ_EXAM.iso DESTINATION share/zelq OPTIONAL)
 

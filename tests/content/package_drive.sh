@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Inside an X server: starts zelq ($1) and drives it by the keyboard ($2):
+#   end     press 終了 on the start screen
+#   answer  start a drill, answer the first question with 1 and judge it,
+#           back to the start screen with メニュー, then 終了
+# Fails unless zelq ends by itself with status 0.
+set -euo pipefail
+program=$1
+title='^PT・OT国家試験 過去問ドリル$'
+
+"$program" > "$HOME/zelq.log" 2>&1 &
+pid=$!
+trap 'kill $pid 2> /dev/null || true' EXIT
+
+# The visible window of that title other than $1, once there is one.
+window_besides() {
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name "$title" 2> /dev/null); do
+      [ "$w" != "${1:-}" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+keys() {  # <window> <key>...
+  xdotool windowfocus --sync "$1"
+  sleep 0.3
+  shift
+  xdotool key --delay 60 "$@"
+}
+
+menu=$(window_besides)
+if [ "$2" = answer ]; then
+  keys "$menu" Return                   # 問題スタート
+  quiz=$(window_besides "$menu")
+  keys "$quiz" Tab Tab Tab Tab Tab Tab  # from メニュー to 判定
+  keys "$quiz" 1 Return                 # answer 1 and judge it
+  sleep 0.5
+  keys "$quiz" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return  # メニュー
+  menu=$(window_besides "$quiz")
+fi
+keys "$menu" Tab Tab Tab Tab Tab Tab Return  # from 問題スタート to 終了
+for _ in $(seq 100); do
+  kill -0 $pid 2> /dev/null || break
+  sleep 0.1
+done
+trap - EXIT
+wait $pid
