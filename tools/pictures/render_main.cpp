@@ -4,7 +4,7 @@
 // "figures" the figures of the sample questions (JPEG), with "icon" the
 // program icon. The start screen's, the quiz screens' and the charts'
 // pictures are drawn twice: "name.ext" at their size and "name@2x.ext" at
-// twice it, for screens scaled to 200 % and more.
+// twice it, for screens scaled above 100 %.
 
 #include <QDir>
 #include <QFile>
