@@ -11,6 +11,10 @@ namespace {
 
 constexpr qreal kDoubleRatio = 2;
 
+QPixmap Read(const QString& file) {
+  return file.endsWith(QLatin1String(".raw")) ? RawPixmap(file) : QPixmap(file);
+}
+
 }  // namespace
 
 QString DoublePictureFile(const QString& file) {
@@ -28,9 +32,12 @@ QString PictureFile(const QString& file, qreal ratio) {
 
 QPixmap LoadPicture(const QString& file, qreal ratio) {
   const QString chosen = PictureFile(file, ratio);
-  QPixmap pixmap = chosen.endsWith(QLatin1String(".raw")) ? RawPixmap(chosen) : QPixmap(chosen);
-  if (!pixmap.isNull() && chosen != file) pixmap.setDevicePixelRatio(kDoubleRatio);
-  return pixmap;
+  if (chosen != file) {
+    QPixmap doubled = Read(chosen);
+    doubled.setDevicePixelRatio(kDoubleRatio);
+    if (!doubled.isNull()) return doubled;  // else a damaged double: the picture itself
+  }
+  return Read(file);
 }
 
 void SetPicture(QLabel* label, const QString& file) {

@@ -21,7 +21,8 @@ QString DoublePictureFile(const QString& file);
 QString PictureFile(const QString& file, qreal ratio);
 
 // That picture, with the ratio it was drawn at; ".raw" names are raw pixels
-// compiled in. A null pixmap when there is no such file.
+// compiled in. A double that cannot be read gives way to `file`; a null
+// pixmap when neither can be read.
 QPixmap LoadPicture(const QString& file, qreal ratio);
 
 // Shows the picture in `file` in the label, for the label's screen; an empty

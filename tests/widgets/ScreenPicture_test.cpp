@@ -3,6 +3,7 @@
 
 #include "widgets/ScreenPicture.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -29,6 +30,9 @@ class ScreenPictureTest : public QObject {
     Draw("single.png", {10, 8}, Qt::green);
     Draw("plain", {10, 8}, Qt::green);
     Draw("plain@2x", {20, 16}, Qt::blue);
+    Draw("damaged.png", {10, 8}, Qt::green);
+    QFile damaged(Path("damaged@2x.png"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("\x89PNG cut off") > 0);
   }
 
   void fileByScale_data() {
@@ -74,6 +78,14 @@ class ScreenPictureTest : public QObject {
     QCOMPARE(doubled.deviceIndependentSize(), QSizeF(10, 8));
     QCOMPARE(doubled.toImage().pixelColor(0, 0), QColor(Qt::blue));
     QVERIFY(LoadPicture(Path("gone.png"), 2).isNull());
+  }
+
+  // A double that cannot be read leaves the picture itself, not an empty box.
+  void aDamagedDoubleGivesWayToThePicture() {
+    const QPixmap shown = LoadPicture(Path("damaged.png"), 2);
+    QCOMPARE(shown.size(), QSize(10, 8));
+    QCOMPARE(shown.devicePixelRatio(), 1.0);
+    QCOMPARE(shown.toImage().pixelColor(0, 0), QColor(Qt::green));
   }
 
   void aMissingPictureEmptiesTheLabel() {
