@@ -1,15 +1,12 @@
 #include "app/DataFolder.h"
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <cerrno>
 
 #include "core/ErrorReport.h"
-#include "core/SyncFolder.h"
+#include "core/Files.h"
 
 namespace zelq {
 namespace {
@@ -21,10 +18,6 @@ QString WithSlash(QString folder) {
   return folder;
 }
 
-bool CanWrite(const QString& folder) {
-  return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
-}
-
 // The copy appears under its name whole or not at all: it is written under
 // a temporary name first, so a start that is cut short never leaves half a
 // database for the next one to open.
@@ -34,19 +27,19 @@ void CopyWhole(const QString& from, const QString& to) {
   if (!QFile::copy(from, temp))
     throw AppError{kErrFileAccess, QStringLiteral("Cannot copy ") + from};
   QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner);
-  if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) != 0) {
-    const int error = errno;
+  try {
+    MoveOver(temp, to);
+  } catch (...) {
     QFile::remove(temp);
-    throw ErrnoError(error);
+    throw;
   }
-  SyncFolderOf(to);
 }
 
 }  // namespace
 
 QString WritableFolder(const QString& programFolder, Ui& ui, const QString& source) {
   const QString program = WithSlash(programFolder);
-  if (CanWrite(program)) return program;
+  if (CanWriteFolder(program)) return program;
   const QString data =
       WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
       QStringLiteral("zelq/");

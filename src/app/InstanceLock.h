@@ -1,9 +1,11 @@
 #pragma once
-// One running instance per user: an exclusive lock on a file in the user's
+// One running instance per user: an exclusive lock named by the user's
 // runtime folder, held for the life of the process and released by the
-// kernel when the process ends, however it ends.
+// system when the process ends, however it ends. InstanceLockPosix.cpp locks
+// a file there; InstanceLockWindows.cpp holds a named mutex of the session.
 
 #include <QString>
+#include <QtGlobal>
 
 namespace zelq {
 
@@ -20,7 +22,7 @@ class InstanceLock {
 
  private:
   QString path_;
-  int fd_ = -1;
+  qintptr handle_ = -1;  // the lock file's descriptor, or the mutex's handle
 };
 
 }  // namespace zelq

@@ -9,7 +9,7 @@
 #include "core/AppState.h"
 #include "core/Random.h"
 #include "core/Services.h"
-#include "platform/LinuxApiMod.h"
+#include "platform/ApiMod.h"
 #include "store/dbMod.h"
 #include "widgets/QtUi.h"
 #include "widgets/WindowKit.h"
@@ -23,9 +23,9 @@ int main(int argc, char* argv[]) {
 
   zelq::AppState state;
   zelq::QtUi ui;
-  zelq::LinuxApiMod api;
+  const std::unique_ptr<zelq::ApiMod> api = zelq::MakeSystemApiMod();
   zelq::Random rnd;
-  zelq::Services services{ui, api, rnd};
+  zelq::Services services{ui, *api, rnd};
   zelq::InstanceLock lock;
 
   if (zelq::Main(state, services, lock, QCoreApplication::applicationDirPath()) !=

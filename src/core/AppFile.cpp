@@ -1,23 +1,17 @@
 #include "core/AppFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <vector>
 
 #include "core/Cp932.h"
 #include "core/ErrorReport.h"
+#include "core/Files.h"
 #include "core/Numeric.h"
-#include "core/SyncFolder.h"
 
 namespace zelq {
 namespace {
@@ -130,58 +124,18 @@ void ApplyLine(AppState& s, int line, const QStringList& fields, Ui& ui) {
 // and what lies beyond this bound is never read.
 constexpr qsizetype kMaxReadBytes = 64 * 1024;
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// Only a regular file is read: a pipe or a device (a link to /dev/zero, a
-// FIFO) could block the start or never end.
-void RequireRegularFile(int fd) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) throw ErrnoError(errno);
-  if (S_ISDIR(st.st_mode)) throw ErrnoError(EISDIR);
-  if (!S_ISREG(st.st_mode)) {
-    throw AppError{kErrFileAccess, QStringLiteral("Path/File access error: not a regular file")};
-  }
-}
-
 // Reads the start of the file at `path` into `bytes`, at least up to the end
 // of its last line that the reader uses and at most kMaxReadBytes. Returns
-// false when there is no file; a failure throws errno's error and leaves
+// false when there is no file; a failure throws the system's error and leaves
 // what was read in `bytes`.
-bool ReadHead(const QByteArray& path, QByteArray& bytes) {
-  const Fd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return false;
-    throw ErrnoError(errno);
-  }
-  RequireRegularFile(fd.get());
+bool ReadHead(const QString& path, QByteArray& bytes) {
   // Every line end takes one or two bytes, so this many CR and LF bytes
   // complete all the lines that are used.
-  qsizetype lineEndBytes = 0;
-  char buffer[16384];
-  while (lineEndBytes < 2 * kLineCount && bytes.size() < kMaxReadBytes) {
-    const size_t want =
-        static_cast<size_t>(std::min<qsizetype>(sizeof buffer, kMaxReadBytes - bytes.size()));
-    const ssize_t n = ::read(fd.get(), buffer, want);
-    if (n == 0) break;
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw ErrnoError(errno);
-    bytes.append(buffer, n);
-    lineEndBytes +=
-        std::count_if(buffer, buffer + n, [](char c) { return c == '\r' || c == '\n'; });
-  }
-  return true;
+  const auto allLinesRead = [](const QByteArray& head) {
+    return std::count_if(head.begin(), head.end(), [](char c) { return c == '\r' || c == '\n'; }) >=
+           2 * kLineCount;
+  };
+  return ReadFileHead(path, kMaxReadBytes, bytes, allLinesRead);
 }
 
 // Lines read before a failure or the size bound are used; one cut short by
@@ -191,50 +145,12 @@ void DropUnfinishedLine(QByteArray& bytes) {
   bytes.truncate(lastEnd + 1);
 }
 
-// Writes all of `bytes` to the open file `fd` and syncs it to the disk.
-void WriteSynced(int fd, const QByteArray& bytes) {
-  const char* data = bytes.constData();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
-    if (n >= 0) {
-      data += n;
-      left -= n;
-    } else if (errno != EINTR) {
-      throw ErrnoError(errno);
-    }
-  }
-  if (::fsync(fd) != 0) throw ErrnoError(errno);
-}
-
 // The file the settings go to: the one a symbolic link "zelq.txt" points to,
 // so that the link stays and its target is replaced atomically.
-QByteArray WriteTarget(const QString& appFile) {
+QString WriteTarget(const QString& appFile) {
   const QFileInfo info(appFile);
-  if (!info.isSymLink()) return QFile::encodeName(appFile);
-  return QFile::encodeName(info.absoluteDir().absoluteFilePath(info.symLinkTarget()));
-}
-
-// The permission bits the new file gets: those of the file it replaces.
-mode_t ModeFor(const QByteArray& target) {
-  struct stat st {};
-  return ::stat(target.constData(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-}
-
-// A new file with a fresh name beside `target`, synced, then renamed over it.
-void ReplaceFile(const QByteArray& target, const QByteArray& bytes) {
-  QByteArray temp = target + ".XXXXXX";
-  const Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-  if (fd.get() < 0) throw ErrnoError(errno);
-  try {
-    if (::fchmod(fd.get(), ModeFor(target)) != 0) throw ErrnoError(errno);
-    WriteSynced(fd.get(), bytes);
-    if (::rename(temp.constData(), target.constData()) != 0) throw ErrnoError(errno);
-  } catch (...) {
-    ::unlink(temp.constData());  // the previous file stays as it was
-    throw;
-  }
-  SyncFolderOf(QFile::decodeName(target));
+  if (!info.isSymLink()) return appFile;
+  return info.absoluteDir().absoluteFilePath(info.symLinkTarget());
 }
 
 }  // namespace
@@ -265,8 +181,7 @@ void ApplyAppFileBytes(AppState& s, const QByteArray& bytes, Ui& ui) {
 void ReadAppFile(AppState& s, Ui& ui) {
   QByteArray bytes;
   bool found = true;
-  const bool whole =
-      Step(ui, kReadSource, [&] { found = ReadHead(QFile::encodeName(s.AppFile), bytes); });
+  const bool whole = Step(ui, kReadSource, [&] { found = ReadHead(s.AppFile, bytes); });
   if (!whole || bytes.size() >= kMaxReadBytes) DropUnfinishedLine(bytes);
   if (found) ApplyAppFileBytes(s, bytes, ui);
 }

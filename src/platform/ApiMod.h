@@ -3,10 +3,12 @@
 // volume and handing a help page to the desktop's viewer.
 
 #include <QString>
+#include <memory>
 
 namespace zelq {
 
-// The platform module's interface; LinuxApiMod is the real one, tests use a fake.
+// The platform module's interface; LinuxApiMod and WindowsApiMod are the
+// real ones, tests use a fake.
 class ApiMod {
  public:
   virtual ~ApiMod() = default;
@@ -16,5 +18,8 @@ class ApiMod {
   // Opens a help page in the user's viewer; a missing page or viewer fails quietly.
   virtual void Helpfile(const QString& path) = 0;
 };
+
+// The services of the system the program was built for.
+std::unique_ptr<ApiMod> MakeSystemApiMod();
 
 }  // namespace zelq

@@ -1,9 +1,8 @@
 #include "platform/LinuxApiMod.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 #include <map>
+
+#include "platform/HelpOpener.h"
 
 namespace zelq {
 namespace {
@@ -45,11 +44,8 @@ QString LinuxApiMod::cdVolumeChk(const QString& wanted) {
   return FindVolume(mounts_(), isCandidate, readLabel_, wanted);
 }
 
-void LinuxApiMod::Helpfile(const QString& path) {
-  if (!QFileInfo(path).isFile()) return;
-  // The opener starts xdg-open with the URL as its argument; when no viewer is
-  // installed the page simply does not appear.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+void LinuxApiMod::Helpfile(const QString& path) { OpenHelpPage(path); }
+
+std::unique_ptr<ApiMod> MakeSystemApiMod() { return std::make_unique<LinuxApiMod>(); }
 
 }  // namespace zelq

@@ -1,29 +1,27 @@
 #include "store/JetConversion.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
 
 #include "core/ErrorReport.h"
-#include "core/SyncFolder.h"
+#include "core/Files.h"
 #include "store/Database.h"
 #include "store/Sqlite.h"
 
 namespace zelq {
 namespace {
 
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
-
-void ThrowErrno(const QString& path) {
-  AppError error = ErrnoError(errno);
-  error.description = path + QStringLiteral(": ") + error.description;
-  throw error;
+// Runs a file operation on `path`; its failure names the path.
+template <class F>
+auto OnPath(const QString& path, F&& operation) {
+  try {
+    return operation();
+  } catch (AppError& error) {
+    error.description = path + QStringLiteral(": ") + error.description;
+    throw;
+  }
 }
 
 // The temporary files of a conversion start with this name, so that one left
@@ -42,35 +40,8 @@ void RemoveLeftovers(const QString& path) {
 
 // An empty file with a fresh name beside `path`.
 QString CreateTemporary(const QString& path) {
-  QByteArray name =
-      Native(QFileInfo(path).absoluteDir().filePath(TemporaryPrefix(path))) + "XXXXXX";
-  const int fd = mkstemp(name.data());
-  if (fd < 0) ThrowErrno(QFileInfo(path).absolutePath());
-  close(fd);
-  return QFile::decodeName(name);
-}
-
-bool SameFile(const QString& a, const QString& b) {
-  struct stat sa {
-  }, sb{};
-  return stat(Native(a).constData(), &sa) == 0 && stat(Native(b).constData(), &sb) == 0 &&
-         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-// Copies `from` into the new file `to` (never replacing one), synced.
-bool CopyExclusive(const QString& from, const QString& to) {
-  const int fd = open(Native(to).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  if (fd < 0) return false;
-  QFile in(from);
-  bool ok = in.open(QIODevice::ReadOnly);
-  while (ok && !in.atEnd()) {
-    const QByteArray chunk = in.read(1 << 20);
-    ok = !chunk.isEmpty() && write(fd, chunk.constData(), size_t(chunk.size())) == chunk.size();
-  }
-  ok = ok && fsync(fd) == 0;
-  close(fd);
-  if (!ok) unlink(Native(to).constData());
-  return ok;
+  const QString folder = QFileInfo(path).absolutePath();
+  return OnPath(folder, [&] { return CreateUniqueFile(folder + u'/' + TemporaryPrefix(path)); });
 }
 
 struct Kept {
@@ -84,16 +55,11 @@ struct Kept {
 Kept KeepOriginal(const QString& path) {
   for (int attempt = 1;; ++attempt) {
     const QString name = KeptJetName(path, attempt);
-    if (link(Native(path).constData(), Native(name).constData()) == 0) return {name, true};
-    if (errno == EEXIST) {
-      if (SameFile(path, name)) return {name, false};
-      continue;
-    }
-    if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK) {
-      ThrowErrno(name);
-    }
-    if (CopyExclusive(path, name)) return {name, true};
-    if (errno != EEXIST) ThrowErrno(name);
+    NewName made = OnPath(name, [&] { return LinkFile(path, name); });
+    if (made == NewName::Taken && SameFile(path, name)) return {name, false};
+    if (made == NewName::Unsupported)
+      made = OnPath(name, [&] { return CopyToNewFile(path, name); });
+    if (made == NewName::Made) return {name, true};
   }
 }
 
@@ -161,22 +127,19 @@ JetConversion ConvertJetFile(const QString& path, const QString& password,
   const auto writing = [&](int written) {
     if (progress) progress(result.rowsRead + written, 2 * result.rowsRead);
   };
-  struct stat original {};
-  if (stat(Native(path).constData(), &original) != 0) ThrowErrno(path);
   const QString temporary = CreateTemporary(path);
   Kept kept;
   try {
     result.rowsWritten = WriteVerifiedDatabase(temporary, password, rows, writing);
-    chmod(Native(temporary).constData(), original.st_mode & 07777);  // as the user had it
+    CopyPermissions(path, temporary);  // as the user had it
     kept = KeepOriginal(path);
     SyncFolderOf(path);
-    if (rename(Native(temporary).constData(), Native(path).constData()) != 0) ThrowErrno(path);
+    OnPath(path, [&] { MoveOver(temporary, path); });
   } catch (...) {
     RemoveDatabaseFiles(temporary);
     if (kept.created) QFile::remove(kept.name);
     throw;
   }
-  SyncFolderOf(path);
   result.keptAs = kept.name;
   return result;
 }

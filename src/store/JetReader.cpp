@@ -7,11 +7,11 @@
 #include <QFileInfo>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "core/ErrorReport.h"
+#include "core/Files.h"
 
 namespace zelq {
 namespace {
@@ -39,16 +39,16 @@ constexpr int kJet4PageSize = 4096;
 class Jet3Charset {
  public:
   Jet3Charset() {
-    if (const char* old = std::getenv(kName)) old_ = old;
-    setenv(kName, "CP932", 1);
+    if (qEnvironmentVariableIsSet(kName)) old_ = qgetenv(kName);
+    qputenv(kName, "CP932");
   }
-  ~Jet3Charset() { old_ ? setenv(kName, old_->c_str(), 1) : unsetenv(kName); }
+  ~Jet3Charset() { old_ ? qputenv(kName, *old_) : qunsetenv(kName); }
   Jet3Charset(const Jet3Charset&) = delete;
   Jet3Charset& operator=(const Jet3Charset&) = delete;
 
  private:
   static constexpr char kName[] = "MDB_JET3_CHARSET";
-  std::optional<std::string> old_;
+  std::optional<QByteArray> old_;
 };
 
 struct CloseMdb {
@@ -70,7 +70,7 @@ void RequireWholePages(const QString& path, JetKind kind) {
 
 MdbPtr OpenJet(const QString& path) {
   const Jet3Charset charset;
-  MdbPtr mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
+  MdbPtr mdb(mdb_open(LibraryPath(path).constData(), MDB_NOFLAGS));
   if (!mdb) throw Unreadable(QStringLiteral("it is damaged or not a Jet database."));
   return mdb;
 }

@@ -1,5 +1,6 @@
 #include "pictures/IconPictures.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -86,6 +87,48 @@ std::vector<std::pair<QString, QImage>> IconPictures() {
     icons.emplace_back(QStringLiteral("zelq-%1.raw").arg(side), icon);
   }
   return icons;
+}
+
+namespace {
+
+void AppendLittleEndian(QByteArray& out, quint32 value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+QByteArray PngBytes(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+
+}  // namespace
+
+// The file: a 6-byte header (reserved, type 1 = icon, count), a 16-byte
+// entry a picture (width and height, 0 meaning 256; colours; reserved;
+// planes; bits a pixel; size; offset), then the pictures.
+QByteArray WindowsIconFile() {
+  std::vector<QByteArray> pngs;
+  for (const int side : kIconSides) pngs.push_back(PngBytes(ProgramIcon(side)));
+  QByteArray file;
+  AppendLittleEndian(file, 0, 2);
+  AppendLittleEndian(file, 1, 2);
+  AppendLittleEndian(file, static_cast<quint32>(pngs.size()), 2);
+  quint32 offset = static_cast<quint32>(6 + 16 * pngs.size());
+  for (std::size_t i = 0; i < pngs.size(); ++i) {
+    const int side = kIconSides[i];
+    AppendLittleEndian(file, side >= 256 ? 0 : side, 1);
+    AppendLittleEndian(file, side >= 256 ? 0 : side, 1);
+    AppendLittleEndian(file, 0, 2);   // no palette, reserved
+    AppendLittleEndian(file, 1, 2);   // planes
+    AppendLittleEndian(file, 32, 2);  // bits a pixel
+    AppendLittleEndian(file, static_cast<quint32>(pngs[i].size()), 4);
+    AppendLittleEndian(file, offset, 4);
+    offset += static_cast<quint32>(pngs[i].size());
+  }
+  for (const QByteArray& png : pngs) file += png;
+  return file;
 }
 
 }  // namespace zelq::pictures

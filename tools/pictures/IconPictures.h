@@ -1,6 +1,7 @@
 #pragma once
 // The program icon: a rounded green square with "PT・OT" and a check mark.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <utility>
@@ -18,5 +19,9 @@ QImage ProgramIcon(int size);
 // The icon at every side of kIconSides, as "zelq-<side>.png" for the icon
 // theme and as raw pixels "zelq-<side>.raw" for the windows' icon.
 std::vector<std::pair<QString, QImage>> IconPictures();
+
+// A Windows icon file ("zelq.ico", for the program file's resources) holding
+// the icon at every side of kIconSides, each stored as PNG.
+QByteArray WindowsIconFile();
 
 }  // namespace zelq::pictures

@@ -2,9 +2,9 @@
 // built-in pictures into <folder>; with "quiz" the quiz screens' JPEG
 // pictures, with "charts" the backgrounds of the result charts, with
 // "figures" the figures of the sample questions (JPEG), with "icon" the
-// program icon. The start screen's, the quiz screens' and the charts'
-// pictures are drawn twice: "name.ext" at their size and "name@2x.ext" at
-// twice it, for screens scaled above 100 %.
+// program icon (and zelq.ico, the Windows icon file). The start screen's, the quiz screens' and the
+// charts' pictures are drawn twice: "name.ext" at their size and "name@2x.ext" at twice it, for
+// screens scaled above 100 %.
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +91,14 @@ int main(int argc, char* argv[]) {
   for (const auto& [name, image] : AllPictures(*mode)) {
     if (!Save(image, out.filePath(name), mode->quality)) {
       std::fprintf(stderr, "zelq_pictures: cannot write %s\n", qPrintable(name));
+      return 1;
+    }
+  }
+  if (mode->name && std::strcmp(mode->name, "icon") == 0) {
+    QFile ico(out.filePath(QStringLiteral("zelq.ico")));
+    const QByteArray bytes = zelq::pictures::WindowsIconFile();
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(bytes) != bytes.size()) {
+      std::fprintf(stderr, "zelq_pictures: cannot write zelq.ico\n");
       return 1;
     }
   }

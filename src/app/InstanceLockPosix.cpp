@@ -1,11 +1,11 @@
-#include "app/InstanceLock.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QStandardPaths>
+
+#include "app/InstanceLock.h"
 
 namespace zelq {
 
@@ -16,11 +16,11 @@ InstanceLock::InstanceLock(QString runtimeDir) {
 }
 
 InstanceLock::~InstanceLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
 }
 
 bool InstanceLock::Acquire() {
-  if (fd_ >= 0) return true;
+  if (handle_ >= 0) return true;
   const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   // Without a lock file we cannot tell; running is better than refusing.
   if (fd < 0) return true;
@@ -28,7 +28,7 @@ bool InstanceLock::Acquire() {
     ::close(fd);
     return false;
   }
-  fd_ = fd;
+  handle_ = fd;
   return true;
 }
 
