@@ -26,6 +26,7 @@ QFont LabelFont() {
 
 QFont GothicFont(int pixels) {
   QFont f(QStringLiteral("IPAGothic"));
+  f.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("MS Gothic")});  // MS Gothic: Windows
   f.setPixelSize(pixels);
   return f;
 }

@@ -187,7 +187,7 @@ void ReadAppFile(AppState& s, Ui& ui) {
 }
 
 void WriteAppFile(const AppState& s, Ui& ui) {
-  Step(ui, kWriteSource, [&] { ReplaceFile(WriteTarget(s.AppFile), AppFileBytes(s)); });
+  Step(ui, kWriteSource, [&] { ReplaceFileBytes(WriteTarget(s.AppFile), AppFileBytes(s)); });
 }
 
 }  // namespace zelq

@@ -28,7 +28,7 @@ bool ReadFileHead(const QString& path, qsizetype maxBytes, QByteArray& bytes,
 // Writes `bytes` to a new file beside `target`, with the permissions of the
 // file it replaces, syncs it and renames it over `target`: `target` then
 // holds either the old bytes or the new ones, even after a power cut.
-void ReplaceFile(const QString& target, const QByteArray& bytes);
+void ReplaceFileBytes(const QString& target, const QByteArray& bytes);
 
 // Renames the file `from` over `to`, replacing it, and makes the rename durable.
 void MoveOver(const QString& from, const QString& to);

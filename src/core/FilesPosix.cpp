@@ -92,7 +92,7 @@ bool ReadFileHead(const QString& path, qsizetype maxBytes, QByteArray& bytes,
   return true;
 }
 
-void ReplaceFile(const QString& target, const QByteArray& bytes) {
+void ReplaceFileBytes(const QString& target, const QByteArray& bytes) {
   const QByteArray native = Native(target);
   QByteArray temp = native + ".XXXXXX";
   const Fd fd(::mkostemp(temp.data(), O_CLOEXEC));

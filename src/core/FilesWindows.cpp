@@ -114,7 +114,7 @@ bool ReadFileHead(const QString& path, qsizetype maxBytes, QByteArray& bytes,
   return true;
 }
 
-void ReplaceFile(const QString& target, const QByteArray& bytes) {
+void ReplaceFileBytes(const QString& target, const QByteArray& bytes) {
   // The new file takes the permissions the folder gives, as the old one did.
   const QString temp = CreateUniqueFile(target + u'.');
   try {

@@ -138,7 +138,14 @@ void SetTextColour(QWidget* w, const QColor& colour) {
   w->setPalette(p);
 }
 
-void ApplyProgramFont() { QGuiApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 10)); }
+// IPAPGothic on Linux; on Windows, where it is not installed, the font it
+// stands in for and then the newer Japanese interface fonts.
+void ApplyProgramFont() {
+  QFont font(QStringLiteral("IPAPGothic"), 10);
+  font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("MS PGothic"),
+                    QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI")});
+  QGuiApplication::setFont(font);
+}
 
 QFont PointFont(double points) {
   QFont f = QGuiApplication::font();

@@ -4,7 +4,6 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QProcess>
-#include <csignal>
 #include <future>
 #include <map>
 #include <random>
@@ -159,7 +158,7 @@ TEST(CrashConsistencyTest, KillsAtRandomMomentsOfDrillsLoseNoAnswerAndTearNoFile
     ProgramFolder pf(RightWithChoiceOne(40));
     auto child = StartChild(pf, "drill");
     std::this_thread::sleep_for(std::chrono::milliseconds(50 + random() % 400));
-    ::kill(static_cast<pid_t>(child->processId()), SIGKILL);
+    child->kill();  // SIGKILL, or TerminateProcess on Windows
     ASSERT_TRUE(child->waitForFinished(60000));
     const Reported reported = ReadReports(child->readAllStandardOutput());
     for (const auto& [no, marks] : reported.marks) answers += static_cast<int>(marks.size());

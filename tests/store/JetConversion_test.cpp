@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <csignal>
 #include <random>
 #include <thread>
 
@@ -238,7 +237,7 @@ TEST(JetConversionKillTest, AKillAtAnyMomentLeavesTheOriginalOrTheFinishedConver
     auto child = run(folder.Path(kMdb));
     // A fifth of the kills come after the child has finished.
     std::this_thread::sleep_for(std::chrono::microseconds(random() % (full + full / 4)));
-    ::kill(static_cast<pid_t>(child->processId()), SIGKILL);
+    child->kill();  // SIGKILL, or TerminateProcess on Windows
     child->waitForFinished(60000);
 
     if (folder.Read(kMdb) == original) {

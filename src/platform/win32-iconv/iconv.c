@@ -39,8 +39,8 @@ static const struct {
 } kNames[] = {
     {"UTF-8", kUtf8},
     {"UTF8", kUtf8},
-    /* Jet 4 text is UTF-16 in practice; UCS-2 would only refuse the
-     * characters beyond the BMP. */
+    /* Jet 4 text is UTF-16 in practice, so UCS-2LE reads and writes
+     * surrogate pairs too, where glibc's refuses them. */
     {"UTF-16LE", kUtf16Le},
     {"UCS-2LE", kUtf16Le},
     {"CP932", kCp932},
@@ -371,9 +371,22 @@ static int Encode(Encoding encoding, uint32_t code, byte* out, size_t* length) {
 /* ------------------------------------------------------------------------ */
 /* The interface                                                            */
 
+/* Whether Windows has the code page an encoding needs. */
+static int Installed(Encoding encoding) {
+  switch (encoding) {
+    case kCp932:
+      return IsValidCodePage(932);
+    case kCp1252:
+      return IsValidCodePage(1252);
+    default:
+      return 1;
+  }
+}
+
 iconv_t iconv_open(const char* tocode, const char* fromcode) {
   Converter converter;
-  if (!FindEncoding(tocode, &converter.to) || !FindEncoding(fromcode, &converter.from)) {
+  if (!FindEncoding(tocode, &converter.to) || !FindEncoding(fromcode, &converter.from) ||
+      !Installed(converter.to) || !Installed(converter.from)) {
     errno = EINVAL;
     return (iconv_t)-1;
   }
