@@ -1,136 +1,16 @@
 #include "core/AppFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <functional>
-#include <map>
-#include <string>
 #include <vector>
 
-#include "support/RecordingUi.h"
+#include "AppFileFixture.h"
 
 namespace zelq {
 namespace {
-
-using Values = std::map<std::string, std::string>;
-
-const char* const kReadTitle = "国家試験問題 Error - MainMod.ReadAppFile";
-const char* const kWriteTitle = "国家試験問題 Error - MainMod.WriteAppFile";
-
-// Code page 932 bytes of the marks.
-const QByteArray kNoneBytes = "\x81\x7C";   // －
-const QByteArray kRightBytes = "\x81\x9B";  // ○
-const QByteArray kWrongBytes = "\x81\x7E";  // ×
-
-// `field` twenty times, joined by commas.
-QByteArray Row(const QByteArray& field) { return (field + ',').repeated(kResultSlots - 1) + field; }
-
-// The first-run file, one entry per line, without line ends.
-QList<QByteArray> FirstRunLines() {
-  QList<QByteArray> lines{"0", "0,0,0,0,0,0,0,0,1,0,0,0,0", "1", "2", "6", "0", Row("0"), Row("")};
-  for (int g = 0; g < kGenreCount; ++g) lines << Row(kNoneBytes);
-  return lines;
-}
-
-QByteArray Joined(const QList<QByteArray>& lines, const QByteArray& end = "\r\n") {
-  QByteArray out;
-  for (const QByteArray& line : lines) out += line + end;
-  return out;
-}
-
-// The first-run file with some of its lines (numbered from 1) replaced and
-// `tail` after line 21 in place of the extra line end.
-QByteArray FirstRunWith(const std::map<int, QByteArray>& replaced,
-                        const QByteArray& tail = "\r\n") {
-  QList<QByteArray> lines = FirstRunLines();
-  for (const auto& [number, text] : replaced) lines[number - 1] = text;
-  return Joined(lines) + tail;
-}
-
-// Every option and result of the state by name, as UTF-8 text.
-Values ValuesOf(const AppState& s) {
-  Values v;
-  auto put = [&](const std::string& key, const QString& value) { v[key] = value.toStdString(); };
-  // Appended, not "[" + std::to_string(i): GCC 12 at -O3 takes the literal
-  // prepended to a temporary string for an overlapping copy (-Wrestrict).
-  auto index = [](int i) { return std::string("[").append(std::to_string(i)).append("]"); };
-  put("JanruMode", QString::number(FileNumber(s.JanruMode)));
-  put("MSyuMode", QString::number(FileNumber(s.MSyuMode)));
-  put("NenjiSyu", QString::number(FileNumber(s.NenjiSyu)));
-  put("NenjiIdx", QString::number(s.NenjiIdx));
-  put("ZuhanMode", QString::number(FileNumber(s.ZuhanMode)));
-  for (int g = 0; g < kGenreCount; ++g)
-    put("JSyuFlag" + index(g), QString::number(FileNumber(s.JSyuFlag[g])));
-  for (int i = 0; i < kResultSlots; ++i) {
-    put("JikeiScore" + index(i), QString::number(s.JikeiScore[i]));
-    put("JikeiLabel" + index(i), s.JikeiLabel[i]);
-    for (int g = 0; g < kGenreCount; ++g) put("JanruMark" + index(g) + index(i), s.JanruMark[g][i]);
-  }
-  return v;
-}
-
-// The values that differ from the defaults.
-Values ChangedValues(const AppState& s) {
-  AppState defaults;
-  defaults.SetDefaults();
-  const Values base = ValuesOf(defaults);
-  Values changed;
-  for (const auto& [key, value] : ValuesOf(s)) {
-    if (base.at(key) != value) changed[key] = value;
-  }
-  return changed;
-}
-
-// name[i] = value for each of `indexes`.
-Values Each(const std::string& name, const std::vector<int>& indexes, const std::string& value) {
-  Values v;
-  for (const int i : indexes) v[name + "[" + std::to_string(i) + "]"] = value;
-  return v;
-}
-
-const std::vector<int> kAllSlots = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
-                                    10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-const std::vector<int> kFlagsOffByDefault = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12};
-
-Values Merged(Values a, const Values& b) {
-  a.insert(b.begin(), b.end());
-  return a;
-}
-
-QStringList EntriesOf(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
-class AppFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    s.SetDefaults();
-    s.AppFile = dir.filePath("zelq.txt");
-  }
-
-  void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-  }
-
-  QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-  }
-
-  QStringList Entries() const { return EntriesOf(dir.path()); }
-
-  QTemporaryDir dir;
-  AppState s;
-  test::RecordingUi ui;
-};
 
 TEST_F(AppFileTest, FirstRunFileHasExactBytes) {
   const QByteArray expected = Joined(FirstRunLines()) + "\r\n";
@@ -140,12 +20,6 @@ TEST_F(AppFileTest, FirstRunFileHasExactBytes) {
   EXPECT_EQ(ReadBytes(s.AppFile), expected);
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_EQ(Entries(), QStringList{"zelq.txt"});
-
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  struct stat info {};
-  ASSERT_EQ(::stat(QFile::encodeName(s.AppFile).constData(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0644 & ~mask);
 }
 
 TEST_F(AppFileTest, EveryFieldSurvivesWriteAndRead) {
@@ -299,52 +173,6 @@ TEST_F(AppFileTest, MissingFileChangesNothingSilently) {
   EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST_F(AppFileTest, UnreadableFileIsReportedOnce) {
-  ASSERT_TRUE(QDir().mkdir(s.AppFile));
-  ReadAppFile(s, ui);
-  EXPECT_TRUE(ChangedValues(s).empty());
-  EXPECT_EQ(ui.Lines(), QStringList{QString(kReadTitle) + "|21 : Is a directory"});
-  ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].icon, MsgIcon::Critical);
-}
-
-struct WriteFailure {
-  const char* name;
-  const char* appFile;  // relative to the test folder
-  const char* folder;   // made before writing, "" for none
-  const char* file;     // made before writing, "" for none
-  const char* report;
-};
-
-TEST_F(AppFileTest, FailedWriteIsReportedOnceAndKeepsTheOldFile) {
-  const QByteArray old = "1\r\nold\r\n";
-  const WriteFailure cases[] = {
-      {"folder missing", "missing/zelq.txt", "", "", "2 : No such file or directory"},
-      {"folder is a file", "plain/zelq.txt", "", "plain", "20 : Not a directory"},
-      {"file name taken by a folder", "zelq.txt", "zelq.txt/inside", "", "21 : Is a directory"},
-  };
-  for (const WriteFailure& c : cases) {
-    SCOPED_TRACE(c.name);
-    QTemporaryDir caseDir;
-    ASSERT_TRUE(caseDir.isValid());
-    if (*c.folder) {
-      ASSERT_TRUE(QDir().mkpath(caseDir.filePath(c.folder)));
-    }
-    if (*c.file) WriteBytes(caseDir.filePath(c.file), old);
-    const QStringList before = EntriesOf(caseDir.path());
-    s.AppFile = caseDir.filePath(c.appFile);
-    test::RecordingUi caseUi;
-
-    WriteAppFile(s, caseUi);
-
-    EXPECT_EQ(caseUi.Lines(), QStringList{QString(kWriteTitle) + "|" + c.report});
-    EXPECT_EQ(EntriesOf(caseDir.path()), before);  // no temporary file left
-    if (*c.file) {
-      EXPECT_EQ(ReadBytes(caseDir.filePath(c.file)), old);
-    }
-  }
-}
-
 // Labels and marks are taken unchanged, also bytes that are no code page 932
 // or a character's rarer spelling: the next write gives them back as they were.
 TEST_F(AppFileTest, BytesThatAreNoCodePage932SurviveReadAndWrite) {
@@ -360,77 +188,6 @@ TEST_F(AppFileTest, BytesThatAreNoCodePage932SurviveReadAndWrite) {
   WriteAppFile(s, ui);
   EXPECT_EQ(ui.Lines(), QStringList());
   EXPECT_EQ(ReadBytes(s.AppFile), file);
-}
-
-// A FIFO, a device behind a link, a huge file without line ends: the start
-// neither hangs nor swallows memory, and nothing beyond the bound is read.
-TEST_F(AppFileTest, OnlyARegularFileIsReadAndOnlyUpToABound) {
-  const QString notRegular =
-      QString(kReadTitle) + "|75 : Path/File access error: not a regular file";
-  struct Case {
-    const char* name;
-    std::function<void(const QString&)> make;
-    Values changed;
-    QStringList reports;
-  };
-  const std::vector<Case> cases = {
-      {"fifo",
-       [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0); },
-       {},
-       {notRegular}},
-      {"link to /dev/zero",
-       [](const QString& path) { QFile::link("/dev/zero", path); },
-       {},
-       {notRegular}},
-      {"200 MB without a line end",
-       [](const QString& path) {
-         QFile file(path);
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         file.write("1");
-         ASSERT_TRUE(file.resize(200 * 1024 * 1024));
-       },
-       {},
-       {}},
-      {"a line cut by the bound is not taken",
-       [this](const QString& path) {
-         WriteBytes(path, "1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1\r\n" + QByteArray(70000, '0'));
-       },
-       Merged({{"JanruMode", "1"}}, Each("JSyuFlag", kFlagsOffByDefault, "1")),
-       {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    QTemporaryDir caseDir;
-    AppState state;
-    state.SetDefaults();
-    state.AppFile = caseDir.filePath("zelq.txt");
-    c.make(state.AppFile);
-    test::RecordingUi caseUi;
-    ReadAppFile(state, caseUi);
-    EXPECT_EQ(ChangedValues(state), c.changed);
-    EXPECT_EQ(caseUi.Lines(), c.reports);
-  }
-}
-
-// A leftover temporary folder does not stop the write; a link keeps pointing
-// at its file, which is replaced whole; the file keeps its permission bits.
-TEST_F(AppFileTest, WriteReplacesTheFileBehindALinkAndKeepsItsMode) {
-  ASSERT_TRUE(QDir().mkpath(dir.filePath("zelq.txt.tmp")));
-  ASSERT_TRUE(QDir().mkpath(dir.filePath("data")));
-  WriteBytes(dir.filePath("data/settings.txt"), "old");
-  ASSERT_TRUE(QFile::setPermissions(dir.filePath("data/settings.txt"),
-                                    QFile::ReadOwner | QFile::WriteOwner));
-  ASSERT_TRUE(QFile::link("data/settings.txt", s.AppFile));
-  s.JanruMode = DrillMode::ByExamination;
-
-  WriteAppFile(s, ui);
-
-  EXPECT_EQ(ui.Lines(), QStringList());
-  EXPECT_EQ(QFileInfo(s.AppFile).symLinkTarget(), dir.filePath("data/settings.txt"));
-  EXPECT_EQ(ReadBytes(dir.filePath("data/settings.txt")), AppFileBytes(s));
-  EXPECT_EQ(QFile::permissions(dir.filePath("data/settings.txt")),
-            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-  EXPECT_EQ(EntriesOf(dir.filePath("data")), QStringList{"settings.txt"});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // thumbnail, what a click on it opens and where, and when the enlarged
 // figure closes.
 
+#include <filesystem>
+
 #include "QuizProgram.h"
 #include "platform/QStringPrinter.h"
 
@@ -38,7 +40,12 @@ struct FigureProgram : QuizProgram {
     QDir(pf.dir.path()).mkpath(QStringLiteral("Zuhan/sub"));
     for (const char* file : {"Zuhan/fig.jpg", "Zuhan/bad.jpg", "Zuhan/sub/fig.jpg", "outside.jpg"})
       pf.Write(QLatin1String(file), "jpeg");
-    QFile::link(pf.Path(QStringLiteral("outside.jpg")), pf.Path(QStringLiteral("Zuhan/out.jpg")));
+    // A symbolic link (not a Windows shortcut, which is a file of its own);
+    // where the system refuses to make one, "out.jpg" is simply missing.
+    std::error_code refused;
+    std::filesystem::create_symlink(pf.Path(QStringLiteral("outside.jpg")).toStdU16String(),
+                                    pf.Path(QStringLiteral("Zuhan/out.jpg")).toStdU16String(),
+                                    refused);
     s.ZuhanMode = FigureMode::WithFigures;
     s.ZuhanPath = pf.Path(QStringLiteral("Zuhan/"));
     m.SetPictureCheck([](const QString& path) { return !path.endsWith(QLatin1String("bad.jpg")); });
