@@ -31,6 +31,7 @@ VIAddVersionKey /LANG=1041 "ProductName" "zelq"
 VIAddVersionKey /LANG=1041 "FileDescription" "${MENUNAME} セットアップ"
 VIAddVersionKey /LANG=1041 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1041 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1041 "LegalCopyright" "zelq"
 
 !define MUI_ICON "${STAGE}\zelq.ico"
 !define MUI_UNICON "${STAGE}\zelq.ico"
