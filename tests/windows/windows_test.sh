@@ -60,6 +60,9 @@ for file in zelq.exe S3_ZELQ.mdb Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++
   jpg/e3.jpg uninstall.exe; do
   [ -s "$program_dir/$file" ] || fail "the install lacks $file"
 done
+# The program file's version resource describes it in Japanese (UTF-16).
+python3 -c 'import sys; sys.exit("PT・OT国家試験 過去問ドリル".encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
+  "$program_dir/zelq.exe" || fail "zelq.exe has no Japanese description"
 [ -f "$WINEPREFIX/drive_c/users/学生/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/PT・OT国家試験 過去問ドリル.lnk" ] ||
   fail "no Start-menu entry"
 "$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\zelq' /v UninstallString \
