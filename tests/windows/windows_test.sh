@@ -25,6 +25,11 @@ host=$3
 
 fail() {
   echo "windows_test: $*" >&2
+  # Inside, the output went to Wine's log; the failure goes where it would have.
+  if [ "${ZELQ_INSIDE_X:-}" = 1 ]; then
+    echo "windows_test: $*" >&3
+    tail -20 "$ZELQ_WORK/wine.log" >&3
+  fi
   exit 1
 }
 
@@ -45,7 +50,12 @@ mkdir -p "$shots"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" USER=学生
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
 wine=/usr/lib/wine/wine64
-"$wine" wineboot --init > /dev/null 2>&1 || true
+# Wine's own processes outlive the programs that start them: all that Wine
+# prints goes to a file, so that none of them holds this test's output open,
+# and the prefix's server and processes end with the test.
+trap '/usr/lib/wine/wineserver -k 2> /dev/null || true' EXIT
+exec 3>&1 > "$work/wine.log" 2>&1
+"$wine" wineboot --init || true
 /usr/lib/wine/wineserver -w
 
 program_dir=$WINEPREFIX/drive_c/users/学生/AppData/Local/Programs/zelq
@@ -203,4 +213,4 @@ done
 [ ! -f "$program_dir/zelq.exe" ] || fail "the uninstaller left zelq.exe"
 [ -f "$program_dir/S3_ZELQ.mdb" ] && [ -f "$program_dir/zelq.txt" ] ||
   fail "the uninstaller did not keep the answers and settings"
-echo "windows_test: passed"
+echo "windows_test: passed" >&3
