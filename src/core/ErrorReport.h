@@ -15,7 +15,8 @@
 namespace zelq {
 
 // A failure with the number and description that the report shows: engine
-// errors carry the engine's code and text, file errors errno and its text.
+// errors carry the engine's code and text, file errors errno and its text
+// (on Windows, Windows' error number and its text).
 struct AppError {
   int number = 0;
   QString description;
