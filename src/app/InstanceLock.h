@@ -3,9 +3,14 @@
 // runtime folder, held for the life of the process and released by the
 // system when the process ends, however it ends. InstanceLockPosix.cpp locks
 // a file there; InstanceLockWindows.cpp holds a named mutex of the session.
+// A later start asks the running instance to come to the front: through a
+// local socket beside the lock file, or a window message of the session.
 
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <memory>
 
 namespace zelq {
 
@@ -20,9 +25,17 @@ class InstanceLock {
   // True when this is the only instance; false when another one holds the lock.
   bool Acquire();
 
+  // The instance that holds the lock: `raise` runs, in the event loop,
+  // whenever a later start asks for the program.
+  void OnRaiseRequest(std::function<void()> raise);
+  // A later start: asks the running instance to come to the front, and
+  // returns without waiting for it.
+  void RequestRaise();
+
  private:
   QString path_;
   qintptr handle_ = -1;  // the lock file's descriptor, or the mutex's handle
+  std::unique_ptr<QObject> listener_;
 };
 
 }  // namespace zelq

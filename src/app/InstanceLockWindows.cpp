@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
@@ -10,6 +12,47 @@
 #include "app/InstanceLock.h"
 
 namespace zelq {
+
+namespace {
+
+// The session-wide message a later start broadcasts; named like the mutex.
+UINT RaiseMessage(const QString& mutexName) {
+  const QString name = mutexName + QStringLiteral("-raise");
+  return ::RegisterWindowMessageW(reinterpret_cast<LPCWSTR>(name.utf16()));
+}
+
+// Watches the program's window messages for the raise request.
+class RaiseListener : public QObject, public QAbstractNativeEventFilter {
+ public:
+  RaiseListener(UINT message, std::function<void()> raise)
+      : message_(message), raise_(std::move(raise)) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~RaiseListener() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+  bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+    if (message_ == 0 || static_cast<const MSG*>(message)->message != message_) return false;
+    // Every top-level window hears the broadcast; one raise is enough.
+    if (!pending_) {
+      pending_ = true;
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            pending_ = false;
+            raise_();
+          },
+          Qt::QueuedConnection);
+    }
+    return true;
+  }
+
+ private:
+  UINT message_;
+  std::function<void()> raise_;
+  bool pending_ = false;
+};
+
+}  // namespace
 
 InstanceLock::InstanceLock(QString runtimeDir) {
   if (runtimeDir.isEmpty())
@@ -36,6 +79,19 @@ bool InstanceLock::Acquire() {
   }
   handle_ = reinterpret_cast<qintptr>(mutex);
   return true;
+}
+
+void InstanceLock::OnRaiseRequest(std::function<void()> raise) {
+  listener_ = std::make_unique<RaiseListener>(RaiseMessage(path_), std::move(raise));
+}
+
+// The running instance may take the foreground: this process, which the
+// user just started, has the right to hand it on.
+void InstanceLock::RequestRaise() {
+  const UINT message = RaiseMessage(path_);
+  if (message == 0) return;
+  ::AllowSetForegroundWindow(ASFW_ANY);
+  ::PostMessageW(HWND_BROADCAST, message, 0, 0);
 }
 
 }  // namespace zelq

@@ -25,7 +25,10 @@ void SetFolders(AppState& s, const QString& programFolder, Ui& ui) {
 }  // namespace
 
 StartResult Main(AppState& s, Services& sv, InstanceLock& lock, const QString& programFolder) {
-  if (!lock.Acquire()) return StartResult::AlreadyRunning;
+  if (!lock.Acquire()) {
+    lock.RequestRaise();
+    return StartResult::AlreadyRunning;
+  }
   SetFolders(s, programFolder, sv.ui);
   if (!Open_DB(s, sv.ui, s.DataPath + QStringLiteral("S3_ZELQ.mdb"), DatabasePassword())) {
     sv.ui.MsgBox(QStringLiteral("Error : DBオープンに失敗しました"),

@@ -11,7 +11,8 @@ namespace zelq {
 class InstanceLock;
 
 enum class StartResult {
-  AlreadyRunning,  // another instance runs: end at once, touch nothing
+  AlreadyRunning,  // another instance runs: it is asked to come to the front; end at once, touch
+                   // nothing
   NoDatabase,      // the database could not be opened: the message was shown
   ShowMenu,        // state ready: show the start screen
 };

@@ -1,5 +1,8 @@
 #include "app/WindowNavigator.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include "app/MainMod.h"
 #include "charts/frmJanruCH.h"
 #include "charts/frmJikeiCH.h"
@@ -45,5 +48,18 @@ void WindowNavigator::ShowJudgement(int correctAnswers) {
 }
 
 void WindowNavigator::EndProgram() { AppEnd(s_, sv_); }
+
+void WindowNavigator::RaiseWindows() {
+  QWidget* top = QApplication::activeModalWidget();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w == top) continue;
+    if (w->isMinimized()) w->showNormal();
+    w->raise();
+    if (!top) top = w;
+  }
+  if (!top) return;
+  top->raise();
+  top->activateWindow();
+}
 
 }  // namespace zelq

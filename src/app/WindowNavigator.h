@@ -13,6 +13,9 @@ class WindowNavigator : public ScreenNav {
   bool Show(Screen screen) override;
   void ShowJudgement(int correctAnswers) override;
   void EndProgram() override;
+  // Brings the program's windows to the front, a modal one on top, and
+  // gives the topmost the keyboard.
+  static void RaiseWindows();
 
  private:
   AppState& s_;

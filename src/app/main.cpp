@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
 
   zelq::AppState state;
   zelq::QtUi ui;
-  const std::unique_ptr<zelq::ApiMod> api = zelq::MakeSystemApiMod();
+  const std::unique_ptr<zelq::ApiMod> api = zelq::MakeSystemApiMod(ui);
   zelq::Random rnd;
   zelq::Services services{ui, *api, rnd};
   zelq::InstanceLock lock;
@@ -33,5 +33,6 @@ int main(int argc, char* argv[]) {
     return 0;
   zelq::WindowNavigator nav(state, services);
   nav.Show(zelq::Screen::Menu);
+  lock.OnRaiseRequest(&zelq::WindowNavigator::RaiseWindows);
   return app.exec();
 }

@@ -18,7 +18,7 @@ class Ui {
   virtual ~Ui() = default;
   // A message box with the OK button only.
   virtual void MsgBox(const QString& text, const QString& title, MsgIcon icon) = 0;
-  // The one Yes/No question; true for Yes.
+  // The one Yes/No question; true for Yes. No is the default answer.
   virtual bool AskYesNo(const QString& text, const QString& title) = 0;
 
   // Progress of a long task: `done` of `total` steps; done == total ends it.

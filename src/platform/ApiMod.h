@@ -7,6 +7,8 @@
 
 namespace zelq {
 
+class Ui;
+
 // The platform module's interface; LinuxApiMod and WindowsApiMod are the
 // real ones, tests use a fake.
 class ApiMod {
@@ -15,11 +17,13 @@ class ApiMod {
   // The mount point of the first removable or disc volume whose label begins
   // with `wanted` (compared upper-cased), or "" when there is none.
   virtual QString cdVolumeChk(const QString& wanted) = 0;
-  // Opens a help page in the user's viewer; a missing page or viewer fails quietly.
+  // Opens a help page in the user's viewer. A missing page does nothing; a
+  // page no program can show is reported, naming the page.
   virtual void Helpfile(const QString& path) = 0;
 };
 
-// The services of the system the program was built for.
-std::unique_ptr<ApiMod> MakeSystemApiMod();
+// The services of the system the program was built for; `ui` hears of help
+// pages no program could show, and outlives them.
+std::unique_ptr<ApiMod> MakeSystemApiMod(Ui& ui);
 
 }  // namespace zelq

@@ -1,15 +1,14 @@
 #include "platform/HelpOpener.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
+#include <QDir>
 
 namespace zelq {
 
-void OpenHelpPage(const QString& path) {
-  if (!QFileInfo(path).isFile()) return;
-  // When no viewer is installed the page simply does not appear.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+QString NoViewerText(const QString& path) {
+  return QStringLiteral(
+             "ヘルプを表示できません。HTML ファイルを開くプログラムが見つかりません。\r\n"
+             "ブラウザーで次のファイルを開いてください。\r\n") +
+         QDir::toNativeSeparators(path);
 }
 
 }  // namespace zelq

@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "platform/HelpOpener.h"
-
 namespace zelq {
 namespace {
 
@@ -32,10 +30,11 @@ QString FindVolume(const std::vector<MountEntry>& mounts, const CandidateTest& i
   return QString();
 }
 
-LinuxApiMod::LinuxApiMod(MountSource mounts, LabelReader readLabel, QString sysfsBlockDir)
+LinuxApiMod::LinuxApiMod(Ui& ui, MountSource mounts, LabelReader readLabel, QString sysfsBlockDir)
     : mounts_(std::move(mounts)),
       readLabel_(std::move(readLabel)),
-      sysfsBlockDir_(std::move(sysfsBlockDir)) {}
+      sysfsBlockDir_(std::move(sysfsBlockDir)),
+      help_(ui) {}
 
 QString LinuxApiMod::cdVolumeChk(const QString& wanted) {
   const auto isCandidate = [this](const MountEntry& entry) {
@@ -44,8 +43,8 @@ QString LinuxApiMod::cdVolumeChk(const QString& wanted) {
   return FindVolume(mounts_(), isCandidate, readLabel_, wanted);
 }
 
-void LinuxApiMod::Helpfile(const QString& path) { OpenHelpPage(path); }
+void LinuxApiMod::Helpfile(const QString& path) { help_.Open(path); }
 
-std::unique_ptr<ApiMod> MakeSystemApiMod() { return std::make_unique<LinuxApiMod>(); }
+std::unique_ptr<ApiMod> MakeSystemApiMod(Ui& ui) { return std::make_unique<LinuxApiMod>(ui); }
 
 }  // namespace zelq

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ApiMod.h"
+#include "platform/HelpOpener.h"
 #include "platform/Mounts.h"
 #include "platform/VolumeLabel.h"
 
@@ -26,8 +27,10 @@ QString FindVolume(const std::vector<MountEntry>& mounts, const CandidateTest& i
 
 class LinuxApiMod : public ApiMod {
  public:
-  // Defaults: this process's mount table, libblkid labels, the kernel's sysfs.
-  explicit LinuxApiMod(MountSource mounts = ReadMounts, LabelReader readLabel = ReadVolumeLabel,
+  // `ui` hears of help pages no program could show. Defaults: this
+  // process's mount table, libblkid labels, the kernel's sysfs.
+  explicit LinuxApiMod(Ui& ui, MountSource mounts = ReadMounts,
+                       LabelReader readLabel = ReadVolumeLabel,
                        QString sysfsBlockDir = kSysfsBlockDir);
 
   QString cdVolumeChk(const QString& wanted) override;
@@ -37,6 +40,7 @@ class LinuxApiMod : public ApiMod {
   MountSource mounts_;
   LabelReader readLabel_;
   QString sysfsBlockDir_;
+  HelpOpener help_;
 };
 
 }  // namespace zelq

@@ -26,14 +26,14 @@ std::optional<QString> VolumeLabel(const QString& root) {
 
 DriveQueries SystemDriveQueries() { return {DriveType, VolumeLabel}; }
 
-std::unique_ptr<ApiMod> MakeSystemApiMod() { return std::make_unique<WindowsApiMod>(); }
+std::unique_ptr<ApiMod> MakeSystemApiMod(Ui& ui) { return std::make_unique<WindowsApiMod>(ui); }
 
-WindowsApiMod::WindowsApiMod(DriveQueries drives) : drives_(std::move(drives)) {}
+WindowsApiMod::WindowsApiMod(Ui& ui, DriveQueries drives) : drives_(std::move(drives)), help_(ui) {}
 
 QString WindowsApiMod::cdVolumeChk(const QString& wanted) {
   return FindDriveByLabel(drives_, wanted);
 }
 
-void WindowsApiMod::Helpfile(const QString& path) { OpenHelpPage(path); }
+void WindowsApiMod::Helpfile(const QString& path) { help_.Open(path); }
 
 }  // namespace zelq

@@ -7,6 +7,7 @@
 
 #include "platform/ApiMod.h"
 #include "platform/DriveLetters.h"
+#include "platform/HelpOpener.h"
 
 namespace zelq {
 
@@ -15,13 +16,15 @@ DriveQueries SystemDriveQueries();
 
 class WindowsApiMod : public ApiMod {
  public:
-  explicit WindowsApiMod(DriveQueries drives = SystemDriveQueries());
+  // `ui` hears of help pages no program could show.
+  explicit WindowsApiMod(Ui& ui, DriveQueries drives = SystemDriveQueries());
 
   QString cdVolumeChk(const QString& wanted) override;
   void Helpfile(const QString& path) override;
 
  private:
   DriveQueries drives_;
+  HelpOpener help_;
 };
 
 }  // namespace zelq

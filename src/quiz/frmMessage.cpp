@@ -1,6 +1,7 @@
 #include "quiz/frmMessage.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "core/Placement.h"
@@ -35,6 +36,17 @@ void frmMessage::frmShow(AppState& s, Services& sv, int scnt) {
                                    QStringLiteral("frmMessage.frmShow")))
     form.move(*at);
   form.exec();
+}
+
+// Enter and Space close the window as Escape does; the window has no
+// control to take them.
+void frmMessage::keyPressEvent(QKeyEvent* event) {
+  if (IsEnter(event) || IsPlainKey(event, Qt::Key_Space)) {
+    event->accept();
+    if (!event->isAutoRepeat()) close();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 // A click on the picture closes the window.

@@ -18,11 +18,12 @@ class frmMessage : public QDialog {
   frmMessage();
 
   // Shows the picture for `scnt` correct answers modally; returns when a
-  // click on it or the close box has closed the window.
+  // click on it, Enter, Space, Escape or the close box has closed the window.
   static void frmShow(AppState& s, Services& sv, int scnt);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QLabel* imgMessage = nullptr;

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,14 +27,15 @@ QLabel* AddBackdrop(QWidget* parent, const char* name, TwipRect r, const QColor&
   return l;
 }
 
-// A read-only pane: selectable with the mouse, never reached with Tab.
+// A read-only pane: reached with Tab or a click, scrolled with the arrow and
+// page keys, selectable with the mouse.
 QPlainTextEdit* AddPane(QWidget* parent, const char* name, TwipRect r) {
   auto* pane = new QPlainTextEdit(parent);
   pane->setObjectName(QLatin1String(name));
   pane->setReadOnly(true);
   pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   pane->setTabChangesFocus(true);
-  pane->setFocusPolicy(Qt::ClickFocus);
+  pane->setFocusPolicy(Qt::StrongFocus);
   pane->setFont(PointFont(11));
   Place(pane, r);
   return pane;
@@ -110,7 +110,8 @@ void frmMondai::CreateAnswerArea() {
   }
   cmdHantei = AddButton(this, "cmdHantei", kHanteiJudge, {9825, 2745, 1335, 435});
   imgHantei = AddPicture(this, "imgHantei", QString(), {9720, 3600, 1545, 1545});
-  imgMondai = AddPicture(this, "imgMondai", QString(), {9720, 5640, 1545, 1545});
+  imgMondai = AddPressablePicture(this, "imgMondai", {9720, 5640, 1545, 1545},
+                                  [this] { imgMondai_Click(); });
 }
 
 void frmMondai::CreateBottomRow() {
@@ -136,7 +137,6 @@ void frmMondai::Connect() {
     });
   connect(cmdHantei, &QPushButton::clicked, this, [this] { Hantei(); });
   cmdHantei->installEventFilter(this);
-  imgMondai->installEventFilter(this);
   for (int i = 0; i < kSlots; ++i)
     connect(cmdResult[i], &QPushButton::clicked, this, [this, i] {
       logic_.cmdResult_Click(i);
@@ -148,14 +148,18 @@ void frmMondai::Connect() {
   });
   connect(cmdStop, &QPushButton::clicked, this, &QWidget::close);
 
-  // cmdStop first, then the answers, the judge button, help and the marks.
+  // cmdStop first, then in reading order: the question, the answers, the
+  // judge button, the figure, the explanation, help and the marks.
   QWidget* previous = cmdStop;
   auto chain = [&previous](QWidget* next) {
     setTabOrder(previous, next);
     previous = next;
   };
+  chain(txtMondai);
   for (QPushButton* b : cmdSelect) chain(b);
   chain(cmdHantei);
+  chain(imgMondai);
+  chain(txtKaito);
   chain(cmdHelp);
   for (QPushButton* b : cmdResult) chain(b);
 }
@@ -178,6 +182,7 @@ void frmMondai::Render() {
   ShowText(txtKaito, v.txtKaito);
   ShowPicture(imgHantei, v.imgHantei);
   ShowPicture(imgMondai, v.imgMondai, true);
+  ShowPressable(imgMondai, !v.imgMondai.isEmpty());
   if (!v.zuhanOpen) frmZuhan::ZuhanfrmKill(this);
   for (int i = 0; i < kChoices; ++i) cmdSelect[i]->setText(v.cmdSelect[i]);
   cmdHantei->setText(v.cmdHantei);
@@ -216,20 +221,21 @@ bool frmMondai::eventFilter(QObject* watched, QEvent* event) {
     logic_.cmdHantei_KeyDown(key->key(), ShiftBits(key->modifiers()));
     Render();
   }
-  if (watched == imgMondai && event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-    imgMondai_Click();
   return QWidget::eventFilter(watched, event);
 }
 
 // Reaches the screen from whichever control has the focus: the buttons
 // leave digits alone, and so do the two panes, which are read-only. A
-// digit presses its answer button as a click does, without taking the
-// focus, so the judge button keeps it for Enter; a held key presses once.
+// digit presses its answer button as a click does; a choice it makes moves
+// the focus to the judge button, so that Enter judges, and a held key
+// presses once.
 void frmMondai::keyPressEvent(QKeyEvent* event) {
   const int choice = ChoiceOf(event);
   if (choice < 0) return QWidget::keyPressEvent(event);
-  if (!event->isAutoRepeat()) cmdSelect[choice]->click();
+  if (event->isAutoRepeat()) return;
+  const bool choosing = logic_.State() == DrillState::Waiting;
+  cmdSelect[choice]->click();
+  if (choosing) cmdHantei->setFocus(Qt::ShortcutFocusReason);
 }
 
 void frmMondai::RenderFirstUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {

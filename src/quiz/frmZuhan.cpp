@@ -6,6 +6,7 @@
 
 #include "core/Numeric.h"
 #include "quiz/FigureReader.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq {
 
@@ -19,6 +20,7 @@ frmZuhan::frmZuhan(QWidget* owner) : QWidget(owner) {
   imgZuhan = new QLabel(this);
   imgZuhan->setObjectName(QStringLiteral("imgZuhan"));
   imgZuhan->installEventFilter(this);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 frmZuhan* frmZuhan::Find(QWidget* owner) {
@@ -40,10 +42,22 @@ void frmZuhan::frmShow(QWidget* owner, const QString& gname, double fx, double f
   form->setFixedSize(picture.size());
   form->move(Tw(static_cast<int>(fx)), Tw(static_cast<int>(fy)));
   form->show();
+  // The window takes the keyboard, so that Enter or Escape closes it again.
+  form->activateWindow();
+  form->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void frmZuhan::ZuhanfrmKill(QWidget* owner) {
   if (frmZuhan* form = Find(owner); form && form->isVisible()) form->close();
+}
+
+void frmZuhan::keyPressEvent(QKeyEvent* event) {
+  if (IsEnter(event) || IsPlainKey(event, Qt::Key_Escape)) {
+    event->accept();
+    if (!event->isAutoRepeat()) close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 bool frmZuhan::eventFilter(QObject* watched, QEvent* event) {

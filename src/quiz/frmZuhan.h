@@ -1,6 +1,7 @@
 #pragma once
 // The enlarged-figure window: a figure of the quiz screen at its own size,
-// beside the quiz screen; a click on the picture closes it.
+// beside the quiz screen; it takes the keyboard when it opens, and a click on
+// the picture, Enter or Escape closes it.
 
 #include <QWidget>
 
@@ -27,6 +28,7 @@ class frmZuhan : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   static frmZuhan* Find(QWidget* owner);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zelq {
 
@@ -56,9 +57,14 @@ void QtUi::ProtectedNotice(const QString& text) {
   box.exec();
 }
 
+// Japanese buttons, and No is the default: Enter alone never says yes.
 bool QtUi::AskYesNo(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::NoIcon, TitleOrShortName(title), Display(text),
                   QMessageBox::Yes | QMessageBox::No);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -17,23 +18,28 @@ namespace zelq {
 
 namespace {
 
-// Return, or Enter on the keypad, with no other modifier.
-bool IsEnter(const QKeyEvent* key) {
-  return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
 // The same key event as Space, which a push button takes as a press.
 QKeyEvent AsSpace(const QKeyEvent* key) {
   return QKeyEvent(key->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+}
+
+// The focus frame: black, inside the control's own edge, so that it shows on
+// any background and the control keeps its size.
+void PaintFocusFrame(QWidget* w) {
+  QPainter p(w);
+  const QRect r = w->rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+  const QColor frame(Qt::black);
+  p.fillRect(r.left(), r.top(), r.width(), kFocusWidth, frame);
+  p.fillRect(r.left(), r.bottom() + 1 - kFocusWidth, r.width(), kFocusWidth, frame);
+  p.fillRect(r.left(), r.top(), kFocusWidth, r.height(), frame);
+  p.fillRect(r.right() + 1 - kFocusWidth, r.top(), kFocusWidth, r.height(), frame);
 }
 
 // Every window's push button. Enter presses it exactly as Space does: down
 // on the key's press, clicked on its release, once however long the key is
 // held, and not at all if the focus leaves it in between. The key stops at
 // the button, so a dialog never presses its default button as well. The
-// focused button is framed in black, inside its own edge, so that the frame
-// shows on any background and the button keeps its size.
+// focused button shows the focus frame.
 class KitButton : public QPushButton {
  public:
   KitButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
@@ -44,14 +50,7 @@ class KitButton : public QPushButton {
 
   void paintEvent(QPaintEvent* event) override {
     QPushButton::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter p(this);
-    const QRect r = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-    const QColor frame(Qt::black);
-    p.fillRect(r.left(), r.top(), r.width(), kFocusWidth, frame);
-    p.fillRect(r.left(), r.bottom() + 1 - kFocusWidth, r.width(), kFocusWidth, frame);
-    p.fillRect(r.left(), r.top(), kFocusWidth, r.height(), frame);
-    p.fillRect(r.right() + 1 - kFocusWidth, r.top(), kFocusWidth, r.height(), frame);
+    if (hasFocus()) PaintFocusFrame(this);
   }
 
  private:
@@ -71,7 +70,42 @@ class KitButton : public QPushButton {
   }
 };
 
+// A picture that is pressed like a button: by a left click, or by Enter or
+// Space while it has the focus. It takes the focus only while it shows
+// something, and then shows the focus frame.
+class PressablePicture : public QLabel {
+ public:
+  PressablePicture(QWidget* parent, std::function<void()> pressed)
+      : QLabel(parent), pressed_(std::move(pressed)) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    if (hasFocus()) PaintFocusFrame(this);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) return pressed_();
+    QLabel::mousePressEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!IsEnter(event) && !IsPlainKey(event, Qt::Key_Space)) return QLabel::keyPressEvent(event);
+    event->accept();
+    if (!event->isAutoRepeat()) pressed_();
+  }
+
+ private:
+  std::function<void()> pressed_;
+};
+
 }  // namespace
+
+bool IsPlainKey(const QKeyEvent* key, int code) {
+  return key->key() == code && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool IsEnter(const QKeyEvent* key) {
+  return IsPlainKey(key, Qt::Key_Return) || IsPlainKey(key, Qt::Key_Enter);
+}
 
 void SetFixedClientSize(QWidget* w, int widthTwips, int heightTwips) {
   w->setFixedSize(Tw(widthTwips), Tw(heightTwips));
@@ -117,6 +151,20 @@ QLabel* AddPicture(QWidget* parent, const char* name, const QString& file, TwipR
   l->setScaledContents(true);
   SetPicture(l, file);
   return l;
+}
+
+QLabel* AddPressablePicture(QWidget* parent, const char* name, TwipRect r,
+                            std::function<void()> pressed) {
+  auto* l = new PressablePicture(parent, std::move(pressed));
+  l->setObjectName(QLatin1String(name));
+  l->setScaledContents(true);
+  l->setFocusPolicy(Qt::StrongFocus);  // a place in the tab order, until ShowPressable says
+  Place(l, r);
+  return l;
+}
+
+void ShowPressable(QLabel* picture, bool shows) {
+  picture->setFocusPolicy(shows ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, TwipRect r) {

@@ -6,8 +6,10 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -42,6 +44,13 @@ QLabel* AddLabel(QWidget* parent, const char* name, TwipRect r);
 // A picture stretched to the control, drawn for the control's screen
 // (widgets/ScreenPicture.h); a missing file leaves it empty.
 QLabel* AddPicture(QWidget* parent, const char* name, const QString& file, TwipRect r);
+// A picture stretched to the control that a left click, or Enter or Space
+// while it has the focus, presses; empty at first. ShowPressable says whether
+// it shows something: only then does it take the focus (Tab and click), at
+// its place in the tab order.
+QLabel* AddPressablePicture(QWidget* parent, const char* name, TwipRect r,
+                            std::function<void()> pressed);
+void ShowPressable(QLabel* picture, bool shows);
 // A frame with its caption in the top line; its controls are placed
 // relative to its top-left corner.
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, TwipRect r);
@@ -54,6 +63,11 @@ void ApplyProgramFont();
 
 // The user-interface font at a size in points.
 QFont PointFont(double points);
+
+// `code` with no modifier but the keypad's.
+bool IsPlainKey(const QKeyEvent* key, int code);
+// Return, or Enter on the keypad, with no other modifier.
+bool IsEnter(const QKeyEvent* key);
 
 // Qt modifiers as the handlers' bits: 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftBits(Qt::KeyboardModifiers modifiers);

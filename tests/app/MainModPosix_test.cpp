@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -125,6 +126,34 @@ bool HoldsFlock(qint64 pid) {
     if (f.size() > 4 && f[1] == "FLOCK" && f[4] == QByteArray::number(pid)) return true;
   }
   return false;
+}
+
+// A later start asks the running one to come to the front, once per start;
+// a socket left by an instance that died is taken over.
+TEST(SingleInstance, ALaterStartAsksTheRunningOneToComeToTheFront) {
+  int argc = 1;
+  char name[] = "zelq_startup_posix_tests";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  const QTemporaryDir run;
+  QFile stale(run.filePath(QStringLiteral("zelq.lock.raise")));
+  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  stale.close();
+
+  InstanceLock running(run.path());
+  ASSERT_TRUE(running.Acquire());
+  int raised = 0;
+  running.OnRaiseRequest([&raised] { ++raised; });
+  for (int start = 1; start <= 2; ++start) {
+    InstanceLock later(run.path());
+    ASSERT_FALSE(later.Acquire());
+    later.RequestRaise();
+    for (int i = 0; i < 100 && raised < start; ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      QThread::msleep(10);
+    }
+    EXPECT_EQ(raised, start);
+  }
 }
 
 // The real program, started twice from one program folder.

@@ -10,6 +10,7 @@
 
 #include "QStringPrinter.h"
 #include "platform/LinuxApiMod.h"
+#include "support/RecordingUi.h"
 
 namespace zelq {
 namespace {
@@ -46,7 +47,8 @@ TEST(ReadVolumeLabel, ReadsTheLabelOfARealDiscImageAndMatchesItLikeADisc) {
     EXPECT_EQ(label->toUpper(), c.label.toUpper());
 
     const std::vector<MountEntry> mounts = {{image, "/media/disc", "iso9660"}};
-    LinuxApiMod api([&] { return mounts; });
+    test::RecordingUi ui;
+    LinuxApiMod api(ui, [&] { return mounts; });
     EXPECT_EQ(api.cdVolumeChk("ZELQ_EXAM"), c.matches ? "/media/disc" : "")
         << c.label.toStdString();
   }

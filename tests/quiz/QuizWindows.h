@@ -19,6 +19,16 @@
 
 namespace zelq::test {
 
+// A key as the keyboard sends it: to the focused control.
+inline void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, mods);
+}
+
+inline bool Activate(QWidget* form) {
+  form->activateWindow();
+  return QTest::qWaitForWindowActive(form);
+}
+
 inline int OpenWindowsCaptioned(const QString& caption) {
   int n = 0;
   for (QWidget* w : QApplication::topLevelWidgets())

@@ -44,16 +44,6 @@ QImage PictureOf(QWidget* form, const QByteArray& name) {
   return Child<QLabel>(form, name)->pixmap().toImage();
 }
 
-// A key as the keyboard sends it: to the focused control.
-void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(), key, mods);
-}
-
-bool Activate(QWidget* form) {
-  form->activateWindow();
-  return QTest::qWaitForWindowActive(form);
-}
-
 // The captions of the five answer buttons, the chosen one in 【】.
 QStringList Choices(QWidget* form) {
   QStringList captions;
@@ -142,7 +132,7 @@ class frmMondaiTest : public QObject {
       auto* text = Child<QPlainTextEdit>(quiz, pane);
       QVERIFY(text->isReadOnly());
       QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-      QCOMPARE(text->focusPolicy(), Qt::ClickFocus);
+      QCOMPARE(text->focusPolicy(), Qt::StrongFocus);
       QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
     }
     QCOMPARE(Child<QPlainTextEdit>(quiz, "txtMondai")->toPlainText(), QStringLiteral("問題 1"));
@@ -158,15 +148,16 @@ class frmMondaiTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(quiz));
     QCOMPARE(QApplication::focusWidget(), Child(quiz, "cmdStop"));
     QStringList order;
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < 20; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       order << QApplication::focusWidget()->objectName();
     }
+    // The figure thumbnail is passed over: the first question has no figure.
     QCOMPARE(order,
-             QStringList({"cmdSelect0", "cmdSelect1", "cmdSelect2", "cmdSelect3", "cmdSelect4",
-                          "cmdHantei", "cmdHelp", "cmdResult0", "cmdResult1", "cmdResult2",
-                          "cmdResult3", "cmdResult4", "cmdResult5", "cmdResult6", "cmdResult7",
-                          "cmdResult8", "cmdResult9", "cmdStop"}));
+             QStringList({"txtMondai",  "cmdSelect0", "cmdSelect1", "cmdSelect2", "cmdSelect3",
+                          "cmdSelect4", "cmdHantei",  "txtKaito",   "cmdHelp",    "cmdResult0",
+                          "cmdResult1", "cmdResult2", "cmdResult3", "cmdResult4", "cmdResult5",
+                          "cmdResult6", "cmdResult7", "cmdResult8", "cmdResult9", "cmdStop"}));
   }
 
   // Ten questions in set order: 3, 8 and 9 answered wrong, the rest right.
@@ -255,10 +246,10 @@ class frmMondaiTest : public QObject {
     QCOMPARE(run.pf.ui.shown.size(), size_t(2));  // nothing went wrong on the way
   }
 
-  // The same drill with the keyboard alone: Enter on the start button, Tab
-  // to the judge button, then for each question a digit (main row and keypad
-  // in turn) and Enter to judge, Enter again for the next. Escape closes the
-  // message and Enter on "戻る" goes back to the start screen.
+  // The same drill with the keyboard alone: Enter on the start button, then
+  // for each question a digit (main row and keypad in turn), which takes the
+  // focus to the judge button, Enter to judge and Enter again for the next.
+  // Enter closes the message and Enter on "戻る" goes back to the start screen.
   void aWholeDrillByKeyboardOnly() {
     Run run;
     QVERIFY(Activate(OpenWindow<frmMenu>()));
@@ -268,12 +259,6 @@ class frmMondaiTest : public QObject {
     QVERIFY(quiz);
     QVERIFY(Activate(quiz));
     QCOMPARE(QApplication::focusWidget(), Child(quiz, "cmdStop"));
-    for (int i = 0; i < 6; ++i) Key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Child(quiz, "cmdHantei"));
-
-    // The explanation chord on the judge button still shows the gist.
-    Key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(run.pf.ui.Lines(), QStringList{"メッセージ|解説"});
 
     QString messageTitle;
     run.nav.beforeJudgement = [&](int) {
@@ -281,7 +266,7 @@ class frmMondaiTest : public QObject {
         QWidget* message = QApplication::activeModalWidget();
         if (!message) return;
         messageTitle = message->windowTitle();
-        QTest::keyClick(message, Qt::Key_Escape);
+        QTest::keyClick(message, Qt::Key_Return);
       });
     };
     for (int no = 1; no <= 10; ++no) {
@@ -292,7 +277,12 @@ class frmMondaiTest : public QObject {
       Key(Qt::Key(Qt::Key_0 + choice), no % 2 ? Qt::NoModifier : Qt::KeypadModifier);
       QCOMPARE(Choices(quiz), Chosen(choice));
       QCOMPARE(QApplication::focusWidget(), Child(quiz, "cmdHantei"));
-      if (no == 1) SaveScreenshot(quiz, "quiz-keyboard");
+      if (no == 1) {
+        SaveScreenshot(quiz, "quiz-keyboard");
+        // The explanation chord on the judge button still shows the gist.
+        Key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(run.pf.ui.Lines(), QStringList{"メッセージ|解説"});
+      }
       Key(Qt::Key_Return);
       if (no == 10) QVERIFY(Activate(quiz));  // the message was over it
       QCOMPARE(Caption(quiz, "cmdResult" + QByteArray::number(no - 1)),
@@ -322,8 +312,9 @@ class frmMondaiTest : public QObject {
   }
 
   // A digit presses its answer button from every control of the screen, the
-  // read-only panes included, and leaves the focus where it is; other digits,
-  // modified ones and a held key's repeats press nothing.
+  // read-only panes included, and takes the focus to the judge button; other
+  // digits, modified ones and a held key's repeats press nothing and leave
+  // the focus where it is.
   void digitsPressTheAnswersWhereverTheFocusIs() {
     Run run;
     frmMondai* quiz = run.StartDrill();
@@ -350,7 +341,9 @@ class frmMondaiTest : public QObject {
       Child(quiz, c.focus)->setFocus(Qt::MouseFocusReason);
       Key(c.key, c.mods);
       QVERIFY2(Choices(quiz) == Chosen(c.chosen), c.focus);
-      QCOMPARE(QApplication::focusWidget(), Child(quiz, c.focus));
+      const bool choice = c.key >= Qt::Key_1 && c.key <= Qt::Key_5 &&
+                          (c.mods & ~Qt::KeypadModifier) == Qt::NoModifier;
+      QCOMPARE(QApplication::focusWidget(), Child(quiz, choice ? "cmdHantei" : c.focus));
     }
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"), true);
     QApplication::sendEvent(Child(quiz, "cmdStop"), &repeat);
@@ -368,6 +361,8 @@ class frmMondaiTest : public QObject {
     Key(Qt::Key_Return);
     Key(Qt::Key_Return);
     QCOMPARE(Child<QPlainTextEdit>(quiz, "txtMondai")->toPlainText(), QStringLiteral("問題 2"));
+    Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Child(quiz, "txtKaito"));
     Key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Child(quiz, "cmdHelp"));
     Key(Qt::Key_Return);
@@ -412,6 +407,23 @@ class frmMondaiTest : public QObject {
     QCOMPARE(OpenWindow<frmMenu>()->pos(), QPoint(30, 15));
     QCOMPARE(int(run.pf.state.FormLeft), 450);
     QVERIFY(run.pf.ui.shown.empty());
+  }
+
+  // Enter, Space and Escape close the judgement message, as a click does.
+  void theMessageClosesByKeyboard() {
+    Run run;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+      bool closed = false;
+      QTimer::singleShot(0, [&] {
+        QWidget* message = QApplication::activeModalWidget();
+        QVERIFY(message);
+        QTest::keyClick(message, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        closed = !message->isVisible();
+        if (!closed) message->close();
+      });
+      frmMessage::frmShow(run.pf.state, run.pf.services, 10);
+      QVERIFY2(closed, QTest::toString(QKeySequence(key).toString()));
+    }
   }
 
   void messageWindowWithoutItsPictureIsWhite() {

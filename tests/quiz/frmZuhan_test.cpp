@@ -124,6 +124,36 @@ class frmZuhanTest : public QObject {
     QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 1);
   }
 
+  // The thumbnail takes the focus after the judge button while it shows a
+  // figure; Enter or Space opens the figure, which takes the keyboard, and
+  // Enter or Escape closes it again.
+  void theFigureOpensAndClosesByKeyboard() {
+    FigureRun run;
+    frmMondai* quiz = run.StartDrill();
+    QVERIFY(Activate(quiz));
+    QCOMPARE(Thumbnail(quiz)->focusPolicy(), Qt::StrongFocus);
+    Key(Qt::Key_1);  // a choice takes the focus to the judge button
+    Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Thumbnail(quiz));
+    SaveScreenshot(quiz, "figure-thumbnail-focus");
+    const struct {
+      Qt::Key open, close;
+    } cases[] = {{Qt::Key_Return, Qt::Key_Escape}, {Qt::Key_Space, Qt::Key_Return}};
+    for (const auto& c : cases) {
+      Key(c.open);
+      QPointer<frmZuhan> zuhan = OpenWindow<frmZuhan>();
+      QVERIFY(zuhan);
+      QTRY_COMPARE(QApplication::focusWidget(), zuhan.data());
+      Key(c.close);
+      QVERIFY(!zuhan->isVisible());
+      QVERIFY(Activate(quiz));
+      QCOMPARE(QApplication::focusWidget(), Thumbnail(quiz));
+    }
+    NextQuestion(quiz);  // no figure: the thumbnail is passed over
+    QCOMPARE(Thumbnail(quiz)->focusPolicy(), Qt::NoFocus);
+    QVERIFY(run.pf.ui.shown.empty());
+  }
+
   void nextQuestionReviewAndLeavingCloseIt() {
     FigureRun run;
     QPointer<frmMondai> quiz = run.StartDrill();

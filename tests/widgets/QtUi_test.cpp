@@ -1,5 +1,6 @@
 // The explanation's gist in its message box: the text cannot be selected or
-// copied by any route.
+// copied by any route. The yes/no question speaks Japanese and Enter alone
+// answers no.
 
 #include "widgets/QtUi.h"
 
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,6 +46,33 @@ class QtUiTest : public QObject {
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
     if (clipboard->supportsSelection()) {
       QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("before"));
+    }
+  }
+
+  void theQuestionAsksInJapaneseAndDefaultsToNo() {
+    struct Case {
+      const char* name;
+      Qt::Key key;
+      bool answer;
+    };
+    const Case cases[] = {{"Enter", Qt::Key_Return, false},
+                          {"Escape", Qt::Key_Escape, false},
+                          {"Tab to はい, Space", Qt::Key_Space, true}};
+    for (const Case& c : cases) {
+      QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("はい"));
+        QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("いいえ"));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        if (c.key == Qt::Key_Space)
+          QTest::keyClick(box->button(QMessageBox::Yes), c.key);
+        else
+          QTest::keyClick(box, c.key);
+      });
+      QtUi ui;
+      QCOMPARE(ui.AskYesNo(QStringLiteral("よろしいですか？"), QStringLiteral("メッセージ")),
+               c.answer);
     }
   }
 };
