@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <QtTest>
 #include <string_view>
@@ -407,6 +409,36 @@ class frmMondaiTest : public QObject {
     QCOMPARE(OpenWindow<frmMenu>()->pos(), QPoint(30, 15));
     QCOMPARE(int(run.pf.state.FormLeft), 450);
     QVERIFY(run.pf.ui.shown.empty());
+  }
+
+  // Both panes take the focus and scroll with the keys, and a long text
+  // scrolls until its last line shows whole, wherever its lines fall.
+  void thePanesScrollByKeyboardToTheirLastLine() {
+    Run run;
+    frmMondai* quiz = run.StartDrill();
+    QVERIFY(Activate(quiz));
+    // Paragraphs that wrap, as explanations do: the lines of one scroll
+    // together, and the text's end falls anywhere in the pane.
+    const QString paragraph = QStringLiteral(
+        "選択肢%1：Dは上側頭回後部のWernicke野（感覚性言語中枢）で、損傷されると流暢だが理解の"
+        "障害された感覚性失語を生じる。");
+    for (const char* name : {"txtMondai", "txtKaito"}) {
+      auto* pane = Child<QPlainTextEdit>(quiz, name);
+      QString text;
+      for (int i = 1; i <= 12; ++i) text += paragraph.arg(i) + QLatin1Char('\n');
+      text += QStringLiteral("最後の行");
+      pane->setPlainText(text);
+      pane->setFocus(Qt::TabFocusReason);
+      QCOMPARE(QApplication::focusWidget(), pane);
+      QTextCursor end(pane->document());
+      end.movePosition(QTextCursor::End);
+      QVERIFY(!pane->viewport()->rect().contains(pane->cursorRect(end)));
+      Key(Qt::Key_PageDown);
+      QVERIFY(pane->verticalScrollBar()->value() > 0);
+      for (int i = 0; i < 60; ++i) Key(Qt::Key_Down);
+      QVERIFY2(pane->viewport()->rect().contains(pane->cursorRect(end)), name);
+      QCOMPARE(pane->toPlainText(), text);  // still read-only
+    }
   }
 
   // Enter, Space and Escape close the judgement message, as a click does.
