@@ -1,10 +1,10 @@
 # Installation into a desktop, e.g. `cmake --install build --prefix ~/.local`:
 #
-#   <prefix>/lib/zelq/                  the program folder: zelq, S3_ZELQ.mdb, Html/, jpg/
+#   <prefix>/lib/zelq/                  the program folder: zelq, S3_ZELQ.mdb, Html/, jpg/,
+#                                       ZELQ_EXAM.iso (the figure volume, read in place)
 #   <prefix>/bin/zelq                   -> ../lib/zelq/zelq
 #   <prefix>/share/applications/zelq.desktop
 #   <prefix>/share/icons/hicolor/<N>x<N>/apps/zelq.png   N = 16 22 24 32 48 64 128 256
-#   <prefix>/share/zelq/ZELQ_EXAM.iso   the figure volume
 #   <prefix>/share/metainfo/org.zelq.zelq.metainfo.xml   for software centres
 #   <prefix>/share/man/man1/zelq.1
 #
@@ -37,7 +37,7 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/org.zelq.zelq.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/zelq.1 DESTINATION share/man/man1)
 # Made at build time by the figure drawings; absent from a build without them.
-install(FILES ${CMAKE_BINARY_DIR}/ZELQ_EXAM.iso DESTINATION share/zelq OPTIONAL)
+install(FILES ${CMAKE_BINARY_DIR}/ZELQ_EXAM.iso DESTINATION ${ZELQ_INSTALL_PROGRAM_DIR} OPTIONAL)
 
 # The database and the desktop entry need the prefix given to `cmake --install`.
 install(CODE "

@@ -7,6 +7,7 @@ void AppState::SetDefaults() {
   FormLeft = 0;
   FormTop = 0;
   CdDrive.clear();
+  ZuhanImage.clear();
   SeqMode = ReviewMode::Off;
   JanruMode = DrillMode::ByGenre;
   JSyuFlag.fill(GenreFlag::Off);

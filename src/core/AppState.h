@@ -27,13 +27,14 @@ struct AppState {
   AppState(const AppState&) = delete;
   AppState& operator=(const AppState&) = delete;
 
-  QString AppPath;    // program folder, always ending in "/"
-  QString HtmlPath;   // AppPath + "Html/"
-  QString DataPath;   // folder of the files written: AppPath, or the user's data folder
-  QString AppFile;    // DataPath + "zelq.txt"
-  QString JpgPath;    // AppPath + "jpg/"
-  QString ZuhanPath;  // figure folder on the figure volume, ending in "/"
-  QString CdDrive;    // mount point of the figure volume, "" when not found
+  QString AppPath;     // program folder, always ending in "/"
+  QString HtmlPath;    // AppPath + "Html/"
+  QString DataPath;    // folder of the files written: AppPath, or the user's data folder
+  QString AppFile;     // DataPath + "zelq.txt"
+  QString JpgPath;     // AppPath + "jpg/"
+  QString ZuhanPath;   // figure folder on the figure volume, ending in "/"
+  QString CdDrive;     // mount point of the figure volume, "" when not found
+  QString ZuhanImage;  // the figure image standing in for the volume, "" when none
 
   int16_t FormLeft = 0;  // shared window position in twips
   int16_t FormTop = 0;

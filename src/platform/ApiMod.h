@@ -22,6 +22,12 @@ class ApiMod {
   virtual void Helpfile(const QString& path) = 0;
 };
 
+// The rule every lookup of the figure volume shares: the label, upper-cased,
+// begins with `wanted`.
+inline bool VolumeLabelMatches(const QString& label, const QString& wanted) {
+  return label.left(wanted.size()).toUpper() == wanted;
+}
+
 // The services of the system the program was built for; `ui` hears of help
 // pages no program could show, and outlives them.
 std::unique_ptr<ApiMod> MakeSystemApiMod(Ui& ui);

@@ -1,5 +1,7 @@
 #include "platform/DriveLetters.h"
 
+#include "platform/ApiMod.h"
+
 namespace zelq {
 
 QString FindDriveByLabel(const DriveQueries& drives, const QString& wanted) {
@@ -8,7 +10,7 @@ QString FindDriveByLabel(const DriveQueries& drives, const QString& wanted) {
     const QString root = drive + u'\\';
     if (drives.typeOf(root) != kDriveCdRom) continue;
     const std::optional<QString> label = drives.labelOf(root);
-    if (label && label->left(wanted.size()).toUpper() == wanted) return drive;
+    if (label && VolumeLabelMatches(*label, wanted)) return drive;
   }
   return QString();
 }

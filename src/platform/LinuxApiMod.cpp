@@ -5,10 +5,6 @@
 namespace zelq {
 namespace {
 
-bool LabelMatches(const QString& label, const QString& wanted) {
-  return label.left(wanted.size()).toUpper() == wanted;
-}
-
 QString WithoutTrailingSlash(QString path) {
   while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
   return path;
@@ -25,7 +21,7 @@ QString FindVolume(const std::vector<MountEntry>& mounts, const CandidateTest& i
   for (const auto& [mountPoint, entry] : visible) {
     if (!isCandidate(*entry)) continue;
     const std::optional<QString> label = readLabel(entry->source);
-    if (label && LabelMatches(*label, wanted)) return mountPoint;
+    if (label && VolumeLabelMatches(*label, wanted)) return mountPoint;
   }
   return QString();
 }

@@ -4,10 +4,11 @@
 
 namespace zelq {
 
-// The size in the file's header is checked before anything is decoded; the
+namespace {
+
+// The size in the header is checked before anything is decoded; the
 // allocation limit also stops a header that understates what decoding needs.
-QImage ReadFigure(const QString& path) {
-  QImageReader reader(path);
+QImage Decode(QImageReader& reader) {
   reader.setAllocationLimit(kFigureAllocationLimitMb);
   const QSize size = reader.size();
   if (!size.isValid() || size.isEmpty() || size.width() > kMaxFigureSide ||
@@ -16,6 +17,22 @@ QImage ReadFigure(const QString& path) {
   return reader.read();
 }
 
-bool IsReadableFigure(const QString& path) { return !ReadFigure(path).isNull(); }
+}  // namespace
+
+QImage ReadFigure(const FigureSource& source, const QString& path) {
+  const std::unique_ptr<QIODevice> device = source.Open(path);
+  if (!device) return QImage();
+  QImageReader reader(device.get());
+  return Decode(reader);
+}
+
+QImage ReadFigure(const QString& path) {
+  QImageReader reader(path);
+  return Decode(reader);
+}
+
+bool IsReadableFigure(const FigureSource& source, const QString& path) {
+  return !ReadFigure(source, path).isNull();
+}
 
 }  // namespace zelq

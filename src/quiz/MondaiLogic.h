@@ -14,6 +14,7 @@
 #include "core/Placement.h"
 #include "core/ScreenNav.h"
 #include "core/Services.h"
+#include "quiz/FigureSource.h"
 #include "store/QuestionSet.h"
 
 namespace zelq {
@@ -83,6 +84,8 @@ class MondaiLogic {
   const MondaiView& View() const { return view_; }
   DrillState State() const { return state_; }
   void SetPictureCheck(PictureCheck check) { readable_ = std::move(check); }
+  // Where this drill's figures come from, as the start screen found them.
+  FigureSource Figures() const;
 
   // Sets up a new drill over s.Rst (open, on its first or chosen record).
   void frmShow();

@@ -1,10 +1,8 @@
 // The quiz screen's figures: the thumbnail of the slot on display and the
 // enlarged figure that a click on it opens.
 
-#include <QFileInfo>
-
 #include "core/ErrorReport.h"
-#include "quiz/FigureName.h"
+#include "quiz/FigureSource.h"
 #include "quiz/MondaiLogic.h"
 
 namespace zelq {
@@ -15,14 +13,16 @@ namespace zelq {
 // picture is reported naming `source`.
 QString MondaiLogic::FigurePath(int slot, const QString& source) const {
   if (s_.ZuhanMode != FigureMode::WithFigures || slot < 0 || slot >= kSlots) return QString();
-  const std::optional<QString> path = FigurePathIn(s_.ZuhanPath, ZuhanFile[slot]);
-  if (!path || !QFileInfo(*path).isFile()) return QString();
+  const std::optional<QString> path = Figures().Find(ZuhanFile[slot]);
+  if (!path) return QString();
   if (readable_ && !readable_(*path)) {
     ReportError(sv_.ui, {kErrInvalidPicture, QStringLiteral("Invalid picture")}, source);
     return QString();
   }
   return *path;
 }
+
+FigureSource MondaiLogic::Figures() const { return FigureSource::Of(s_); }
 
 void MondaiLogic::ZuhanSet(int slot) {
   view_.imgMondai = FigurePath(slot, QStringLiteral("frmMondai.ZuhanSet"));

@@ -49,16 +49,23 @@ void ShowText(QPlainTextEdit* pane, const QString& text) {
   pane->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-// Figures come from outside the program and are read with care.
-void ShowPicture(QLabel* img, const QString& file, bool figure = false) {
-  if (img->property(kShown) == QVariant(file)) return;
+bool ShowsAlready(QLabel* img, const QString& file) {
+  if (img->property(kShown) == QVariant(file)) return true;
   img->setProperty(kShown, file);
-  if (!figure)
-    SetPicture(img, file);
-  else if (file.isEmpty())
+  return false;
+}
+
+void ShowPicture(QLabel* img, const QString& file) {
+  if (!ShowsAlready(img, file)) SetPicture(img, file);
+}
+
+// Figures come from outside the program and are read with care.
+void ShowFigure(QLabel* img, const FigureSource& source, const QString& path) {
+  if (ShowsAlready(img, path)) return;
+  if (path.isEmpty())
     img->clear();
   else
-    img->setPixmap(QPixmap::fromImage(ReadFigure(file)));
+    img->setPixmap(QPixmap::fromImage(ReadFigure(source, path)));
 }
 
 // The answer button that a key presses: 1 to 5 on the main row or the
@@ -79,7 +86,8 @@ frmMondai::frmMondai(AppState& s, Services& sv, ScreenNav& nav)
       renderFirstNav_(nav, *this),
       logic_(s, sv_, renderFirstNav_) {
   setObjectName(QStringLiteral("frmMondai"));
-  logic_.SetPictureCheck(&IsReadableFigure);
+  logic_.SetPictureCheck(
+      [this](const QString& path) { return IsReadableFigure(logic_.Figures(), path); });
   SetUpMainScreen(this, kGreen);
   CreateQuestionArea();
   CreateAnswerArea();
@@ -181,7 +189,7 @@ void frmMondai::Render() {
   ShowText(txtMondai, v.txtMondai);
   ShowText(txtKaito, v.txtKaito);
   ShowPicture(imgHantei, v.imgHantei);
-  ShowPicture(imgMondai, v.imgMondai, true);
+  ShowFigure(imgMondai, logic_.Figures(), v.imgMondai);
   ShowPressable(imgMondai, !v.imgMondai.isEmpty());
   if (!v.zuhanOpen) frmZuhan::ZuhanfrmKill(this);
   for (int i = 0; i < kChoices; ++i) cmdSelect[i]->setText(v.cmdSelect[i]);
@@ -201,7 +209,7 @@ void frmMondai::Hantei() {
 
 void frmMondai::imgMondai_Click() {
   if (const auto figure = logic_.imgMondai_Click(Position()))
-    frmZuhan::frmShow(this, figure->path, figure->at.left, figure->at.top);
+    frmZuhan::frmShow(this, logic_.Figures(), figure->path, figure->at.left, figure->at.top);
 }
 
 TwipPos frmMondai::Position() const { return PixelsToTwips(pos()); }

@@ -29,8 +29,9 @@ frmZuhan* frmZuhan::Find(QWidget* owner) {
 
 // The client area is exactly the picture; the window system adds the frame
 // around it, so the outer corner is where the window is moved to.
-void frmZuhan::frmShow(QWidget* owner, const QString& gname, double fx, double fy) {
-  const QImage picture = ReadFigure(gname);
+void frmZuhan::frmShow(QWidget* owner, const FigureSource& source, const QString& gname, double fx,
+                       double fy) {
+  const QImage picture = ReadFigure(source, gname);
   frmZuhan* form = Find(owner);
   if (picture.isNull()) {
     if (form) form->close();

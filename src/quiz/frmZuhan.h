@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "quiz/FigureSource.h"
+
 class QLabel;
 
 namespace zelq {
@@ -18,11 +20,12 @@ class frmZuhan : public QWidget {
  public:
   explicit frmZuhan(QWidget* owner);
 
-  // Shows the picture `gname` with the window's outer top-left corner at
+  // Shows the picture `gname` of `source` with the window's outer top-left corner at
   // (fx, fy) twips and returns at once. The owner has one such window: an
   // open one is loaded and moved again. A file that reads as no picture
   // shows no window.
-  static void frmShow(QWidget* owner, const QString& gname, double fx, double fy);
+  static void frmShow(QWidget* owner, const FigureSource& source, const QString& gname, double fx,
+                      double fy);
   // Closes the owner's figure window if it is open.
   static void ZuhanfrmKill(QWidget* owner);
 

@@ -2,6 +2,7 @@
 
 #include "core/Ui.h"
 #include "platform/ApiMod.h"
+#include "platform/FigureImage.h"
 #include "store/dbMod.h"
 
 namespace zelq {
@@ -28,15 +29,20 @@ void MenuLogic::frmShow() {
   view_.rstCount = QString::number(s_.RstCount) + QStringLiteral("問");
 }
 
+// A mounted volume comes first; without one, the figure image in the program
+// folder or else in the data folder stands in for it. Both are looked for
+// again at every start, so a volume or image taken away is noticed.
 bool MenuLogic::FigureVolumeStep() {
   if (s_.ZuhanMode != FigureMode::WithFigures) return true;
   s_.CdDrive = sv_.api.cdVolumeChk(kVolumeLabel);
-  if (s_.CdDrive.isEmpty()) {
+  s_.ZuhanImage =
+      s_.CdDrive.isEmpty() ? FindFigureImage({s_.AppPath, s_.DataPath}, kVolumeLabel) : QString();
+  const QString volume = s_.CdDrive.isEmpty() ? s_.ZuhanImage : s_.CdDrive;
+  if (volume.isEmpty()) {
     sv_.ui.Notice(kNoVolumeText);
     return false;
   }
-  s_.ZuhanPath = s_.CdDrive +
-                 (s_.CdDrive.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
+  s_.ZuhanPath = volume + (volume.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
                  QStringLiteral("Zuhan/");
   return true;
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "dbbuild/QuestionSource.h"
+#include "platform/FigureImage.h"
 #include "store/Database.h"
 #include "store/GenreCode.h"
 #include "store/dbMod.h"
@@ -163,6 +164,20 @@ TEST(SampleQuestions, EveryFigureIsDescribedAndDrawn) {
   }
   const QStringList drawn = QDir(kFigureDir).entryList(QDir::Files);
   EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()), described);
+}
+
+// The image in the program folder holds every figure under the name the
+// questions give, byte for byte as drawn, and counts as the figure volume.
+TEST(SampleQuestions, TheFigureImageHoldsEveryFigureAsDrawn) {
+  const QString image = QStringLiteral(ZELQ_FIGURE_IMAGE);
+  if (!QFile::exists(image)) GTEST_SKIP() << "no figure image in this build (genisoimage missing)";
+  EXPECT_TRUE(IsFigureImage(image, QStringLiteral("ZELQ_EXAM")));
+  for (const QString& name : DescribedFigures()) {
+    QFile drawn(kFigureDir + QLatin1Char('/') + name);
+    ASSERT_TRUE(drawn.open(QIODevice::ReadOnly)) << S(name);
+    EXPECT_EQ(ReadImageFile(image, QStringLiteral("Zuhan/") + name, 1 << 24), drawn.readAll())
+        << S(name);
+  }
 }
 
 // How much of a band of rows of a figure holds bone, the pale yellow fill

@@ -59,7 +59,7 @@ done
 
 # Made by the figure drawings; installed whenever the build has them.
 if [ -f "$build/ZELQ_EXAM.iso" ]; then
-  cmp -s "$build/ZELQ_EXAM.iso" "$prefix/share/zelq/ZELQ_EXAM.iso" || fail "figure volume not installed"
+  cmp -s "$build/ZELQ_EXAM.iso" "$prefix/lib/zelq/ZELQ_EXAM.iso" || fail "figure volume not installed"
 fi
 
 # The desktop entry.

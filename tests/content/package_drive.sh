@@ -3,6 +3,8 @@
 #   end     press 終了 on the start screen
 #   answer  start a drill, answer the first question with 1 and judge it,
 #           back to the start screen with メニュー, then 終了
+#   figure  the review chord from question 17, whose figure must show in the
+#           quiz screen's thumbnail, back with メニュー, then 終了
 # Fails unless zelq ends by itself with status 0.
 set -euo pipefail
 program=$1
@@ -12,10 +14,11 @@ title='^PT・OT国家試験 過去問ドリル$'
 pid=$!
 trap 'kill $pid 2> /dev/null || true' EXIT
 
-# The visible window of that title other than $1, once there is one.
+# The visible window of the title $2 (the program's by default) other than
+# $1, once there is one.
 window_besides() {
   for _ in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --name "$title" 2> /dev/null); do
+    for w in $(xdotool search --onlyvisible --name "${2:-$title}" 2> /dev/null); do
       [ "$w" != "${1:-}" ] && { echo "$w"; return 0; }
     done
     sleep 0.1
@@ -29,7 +32,31 @@ keys() {  # <window> <key>...
   xdotool key --delay 60 "$@"
 }
 
+# The thumbnail's box (648,376 in the window $1) holds a figure: many colours,
+# not an empty box's few.
+shows_figure() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW colours=0
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  for _ in $(seq 30); do
+    import -window root "$HOME/quiz.png"
+    colours=$(convert "$HOME/quiz.png" -crop "96x96+$((X + 652))+$((Y + 380))" +repage \
+      -format '%k' info:)
+    [ "$colours" -gt 200 ] && return 0
+    sleep 0.2
+  done
+  echo "package_drive: no figure in the thumbnail ($colours colours)" >&2
+  return 1
+}
+
 menu=$(window_besides)
+if [ "$2" = figure ]; then
+  keys "$menu" ctrl+shift+r
+  keys "$(window_besides "" '^問題開始番号入力$')" 1 7 Return
+  quiz=$(window_besides "$menu")
+  shows_figure "$quiz"
+  keys "$quiz" Return  # メニュー has the focus on a block's first question
+  menu=$(window_besides "$quiz")
+fi
 if [ "$2" = answer ]; then
   keys "$menu" Return                   # 問題スタート
   quiz=$(window_besides "$menu")

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package of the build: made and checked by scripts/package, its
 # files extracted into a tree that cannot be written, and the program started
-# from there twice on an X server and driven by the keyboard alone. The first
-# start ends at once; the second answers a question. The settings file and
+# from there three times on an X server and driven by the keyboard alone. The
+# first start ends at once; the second answers a question, the third shows a
+# figure, both with figures on: the figure image in the program folder stands
+# in for the volume. The settings file and
 # the answer go into the user's data folder, and the tree stays as it was.
 # As root the program runs as nobody, since root could write the tree.
 # usage: package_test.sh <source folder> <build folder>
@@ -30,7 +32,7 @@ tree=$work/tree
 for file in usr/lib/zelq/zelq usr/lib/zelq/S3_ZELQ.mdb usr/lib/zelq/Html/index.htm \
   usr/lib/zelq/jpg/e.jpg usr/lib/zelq/jpg/e@2x.jpg usr/share/applications/zelq.desktop \
   usr/share/icons/hicolor/256x256/apps/zelq.png usr/share/metainfo/org.zelq.zelq.metainfo.xml \
-  usr/share/zelq/ZELQ_EXAM.iso usr/share/man/man1/zelq.1.gz usr/share/doc/zelq/copyright; do
+  usr/lib/zelq/ZELQ_EXAM.iso usr/share/man/man1/zelq.1.gz usr/share/doc/zelq/copyright; do
   [ -s "$tree/$file" ] || fail "the package lacks /$file"
 done
 [ "$(readlink "$tree/usr/bin/zelq")" = ../lib/zelq/zelq ] || fail "/usr/bin/zelq is not the link"
@@ -64,12 +66,13 @@ data=$home/data/zelq
 [ -s "$data/zelq.txt" ] || fail "no zelq.txt in the user's data folder"
 cmp -s "$data/S3_ZELQ.mdb" "$tree/usr/lib/zelq/S3_ZELQ.mdb" || fail "the data folder's database is not the installed one"
 
-# Figures are on a volume this machine does not have: drill without them.
-"${as_user[@]}" sed -i '6s/.*/1/' "$data/zelq.txt"
+# Figures on (the default), with no volume mounted: /usr/lib/zelq/ZELQ_EXAM.iso.
+[ "$(sed -n 6p "$data/zelq.txt" | tr -d '\r')" = 0 ] || fail "figures are not on by default"
 cp "$data/zelq.txt" "$work/zelq.txt.before"
 run_zelq answer || fail "the drill did not end through 終了"
 ! cmp -s "$data/S3_ZELQ.mdb" "$tree/usr/lib/zelq/S3_ZELQ.mdb" || fail "the answer was not recorded in the data folder"
 ! cmp -s "$data/zelq.txt" "$work/zelq.txt.before" || fail "zelq.txt did not take the drill's marks"
+run_zelq figure || fail "question 17's figure did not show"
 
 snapshot > "$work/after"
 diff "$work/before" "$work/after" > /dev/null || fail "the installed tree changed: $(diff "$work/before" "$work/after")"

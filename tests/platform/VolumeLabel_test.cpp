@@ -4,12 +4,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "QStringPrinter.h"
 #include "platform/LinuxApiMod.h"
+#include "support/IsoImage.h"
 #include "support/RecordingUi.h"
 
 namespace zelq {
@@ -24,15 +23,12 @@ QString MakeDiscImage(const QTemporaryDir& work, const QString& label) {
   figure.write("figure");
   figure.close();
   const QString image = work.filePath(label + ".iso");
-  QProcess mkisofs;
-  mkisofs.start("genisoimage", {"-quiet", "-V", label, "-o", image, content});
-  EXPECT_TRUE(mkisofs.waitForFinished(30000));
-  EXPECT_EQ(mkisofs.exitCode(), 0) << mkisofs.readAllStandardError().toStdString();
+  EXPECT_EQ(test::MakeIsoImage(content, image, label), QString());
   return image;
 }
 
 TEST(ReadVolumeLabel, ReadsTheLabelOfARealDiscImageAndMatchesItLikeADisc) {
-  if (QStandardPaths::findExecutable("genisoimage").isEmpty()) GTEST_SKIP() << "no genisoimage";
+  if (!test::CanMakeIsoImages()) GTEST_SKIP() << "no genisoimage";
   const QTemporaryDir work;
   struct Case {
     QString label;

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "QuizProgram.h"
+#include "platform/FigureImage.h"
 #include "platform/QStringPrinter.h"
+#include "support/IsoImage.h"
 
 namespace zelq::test {
 namespace {
@@ -17,7 +19,7 @@ struct FigureCase {
 
 // Files in the program folder: Zuhan/fig.jpg, Zuhan/bad.jpg (no picture as
 // the check sees it), Zuhan/sub/fig.jpg, outside.jpg beside Zuhan/ and the
-// link Zuhan/out.jpg to it.
+// link Zuhan/out.jpg to it; or an image of that folder, the figure image.
 const FigureCase kFigures[] = {
     {"fig.jpg", "fig.jpg"},
     {nullptr, nullptr},
@@ -35,8 +37,10 @@ const FigureCase kFigures[] = {
     {"..", nullptr},
 };
 
+enum class Where { Folder, Image };
+
 struct FigureProgram : QuizProgram {
-  FigureProgram() : QuizProgram(Rows(), Mode::Review) {
+  explicit FigureProgram(Where where = Where::Folder) : QuizProgram(Rows(), Mode::Review) {
     QDir(pf.dir.path()).mkpath(QStringLiteral("Zuhan/sub"));
     for (const char* file : {"Zuhan/fig.jpg", "Zuhan/bad.jpg", "Zuhan/sub/fig.jpg", "outside.jpg"})
       pf.Write(QLatin1String(file), "jpeg");
@@ -49,6 +53,14 @@ struct FigureProgram : QuizProgram {
     s.ZuhanMode = FigureMode::WithFigures;
     s.ZuhanPath = pf.Path(QStringLiteral("Zuhan/"));
     m.SetPictureCheck([](const QString& path) { return !path.endsWith(QLatin1String("bad.jpg")); });
+    if (where == Where::Image) PutIntoImage();
+  }
+  // The program folder made into the figure image, read in place.
+  void PutIntoImage() {
+    const QString image = images.filePath(kFigureImageName);
+    EXPECT_EQ(MakeIsoImage(pf.dir.path(), image), QString());
+    s.ZuhanImage = image;
+    s.ZuhanPath = image + QStringLiteral("/Zuhan/");
   }
   static std::vector<QuestionRow> Rows() {
     std::vector<QuestionRow> rows;
@@ -63,10 +75,10 @@ struct FigureProgram : QuizProgram {
     Answer(1);
     m.cmdHantei_Click(kAt);
   }
+  QTemporaryDir images;
 };
 
-TEST(FigureTest, OnlyAReadablePictureInsideTheFolderShowsAndOpens) {
-  FigureProgram p;
+void ExpectOnlyReadablePicturesInsideTheFolder(FigureProgram& p) {
   p.m.frmShow();
   for (const FigureCase& c : kFigures) {
     SCOPED_TRACE(c.jpg ? c.jpg : "Null");
@@ -84,6 +96,19 @@ TEST(FigureTest, OnlyAReadablePictureInsideTheFolderShowsAndOpens) {
   // A missing figure is no error; a file that holds no picture is.
   const QString report = QStringLiteral("国家試験問題 Error - frmMondai.%1|481 : Invalid picture");
   EXPECT_EQ(p.ui.Lines(), QStringList({report.arg("ZuhanSet"), report.arg("imgMondai_Click")}));
+}
+
+TEST(FigureTest, OnlyAReadablePictureInsideTheFolderShowsAndOpens) {
+  FigureProgram p;
+  ExpectOnlyReadablePicturesInsideTheFolder(p);
+}
+
+// The same rules inside the figure image: outside.jpg is in the image but
+// outside its figure folder, and out.jpg is a link there.
+TEST(FigureTest, TheFigureImageKeepsTheFolderRules) {
+  if (!CanMakeIsoImages()) GTEST_SKIP() << "no genisoimage";
+  FigureProgram p(Where::Image);
+  ExpectOnlyReadablePicturesInsideTheFolder(p);
 }
 
 TEST(FigureTest, FiguresOffShowNothingAndClicksDoNothing) {

@@ -9,7 +9,9 @@
 #include <QPointer>
 
 #include "QuizWindows.h"
+#include "platform/FigureImage.h"
 #include "quiz/FigureReader.h"
+#include "support/IsoImage.h"
 #include "support/Screenshot.h"
 #include "widgets/WindowKit.h"
 
@@ -66,6 +68,14 @@ struct FigureRun : QuizRun {
     pf.state.ZuhanMode = FigureMode::WithFigures;
     pf.api.volumeMount = pf.dir.path();
   }
+  // No volume: the program folder's own image ZELQ_EXAM.iso, made of it.
+  void UseImageOnly() {
+    const QTemporaryDir images;
+    const QString image = images.filePath(kFigureImageName);
+    QCOMPARE(MakeIsoImage(pf.dir.path(), image), QString());
+    QVERIFY(QFile::copy(image, pf.Path(kFigureImageName)));
+    pf.api.volumeMount.clear();
+  }
 };
 
 QLabel* Thumbnail(QWidget* quiz) { return Child<QLabel>(quiz, "imgMondai"); }
@@ -75,6 +85,26 @@ void NextQuestion(QWidget* quiz) {
   Click(quiz, "cmdSelect0");
   Click(quiz, "cmdHantei");
   Click(quiz, "cmdHantei");
+}
+
+// Outside the folder, damaged, no picture, too large to decode, missing:
+// after the first question, an empty thumbnail, and a click opens nothing. A
+// file that is there but cannot be shown is reported when presented and when
+// clicked.
+void ExpectOnlyTheFirstShows(FigureRun& run, frmMondai* quiz) {
+  QVERIFY(quiz);
+  for (size_t i = 1; i < std::size(kFigureNames); ++i) {
+    NextQuestion(quiz);
+    QVERIFY2(Thumbnail(quiz)->pixmap().isNull(), kFigureNames[i]);
+    Click(quiz, "imgMondai");
+    QVERIFY2(!OpenWindow<frmZuhan>(), kFigureNames[i]);
+  }
+  const QString report = QStringLiteral("国家試験問題 Error - frmMondai.%1|481 : Invalid picture");
+  QStringList expected;
+  for (int unreadable = 0; unreadable < 3; ++unreadable) {
+    expected << report.arg("ZuhanSet") << report.arg("imgMondai_Click");
+  }
+  QCOMPARE(run.pf.ui.Lines(), expected);
 }
 
 }  // namespace
@@ -185,25 +215,29 @@ class frmZuhanTest : public QObject {
     QVERIFY(run.pf.ui.shown.empty());
   }
 
-  // Outside the folder, damaged, no picture, too large to decode, missing:
-  // an empty thumbnail, and a click opens nothing. A file that is there but
-  // cannot be shown is reported when presented and when clicked.
   void aFigureThatCannotBeShownShowsNothing() {
     FigureRun run;
+    ExpectOnlyTheFirstShows(run, run.StartDrill());
+  }
+
+  // Only the image beside the program, no volume: the same pictures, and the
+  // same reports for those that cannot be shown.
+  void theImageBesideTheProgramServesTheSameFigures() {
+    if (!CanMakeIsoImages()) QSKIP("no genisoimage");
+    FigureRun run;
+    run.UseImageOnly();
     frmMondai* quiz = run.StartDrill();
-    for (size_t i = 1; i < std::size(kFigureNames); ++i) {
-      NextQuestion(quiz);
-      QVERIFY2(Thumbnail(quiz)->pixmap().isNull(), kFigureNames[i]);
-      Click(quiz, "imgMondai");
-      QVERIFY2(!OpenWindow<frmZuhan>(), kFigureNames[i]);
-    }
-    const QString report =
-        QStringLiteral("国家試験問題 Error - frmMondai.%1|481 : Invalid picture");
-    QStringList expected;
-    for (int unreadable = 0; unreadable < 3; ++unreadable) {
-      expected << report.arg("ZuhanSet") << report.arg("imgMondai_Click");
-    }
-    QCOMPARE(run.pf.ui.Lines(), expected);
+    QVERIFY(quiz);
+    QCOMPARE(run.pf.state.ZuhanImage, run.pf.Path(kFigureImageName));
+    const QImage figure = ReadFigure(run.pf.Path("Zuhan/fig.jpg"));
+    const QImage thumbnail = Thumbnail(quiz)->pixmap().toImage();
+    QCOMPARE(thumbnail, figure.convertToFormat(thumbnail.format()));
+    Click(quiz, "imgMondai");
+    QPointer<frmZuhan> zuhan = OpenWindow<frmZuhan>();
+    QVERIFY(zuhan);
+    QCOMPARE(Child<QLabel>(zuhan, "imgZuhan")->pixmap().toImage(), thumbnail);
+    SaveScreenshot(zuhan, "figure-window-from-image");
+    ExpectOnlyTheFirstShows(run, quiz);
   }
 
   void figuresOffShowNothing() {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
+#include "platform/FigureImage.h"
 #include "store/Database.h"
 #include "store/dbMod.h"
 #include "support/FirstRun.h"
+#include "support/IsoImage.h"
 #include "support/ProgramFolder.h"
 
 namespace zelq::test {
@@ -129,6 +134,45 @@ TEST_F(MenuTest, FoundVolumeGivesTheFigureFolder) {
   ASSERT_EQ(menu.cmdMondai_Click(kAt), Screen::Quiz);
   EXPECT_EQ(s.CdDrive, "/media/user/ZELQ_EXAM");
   EXPECT_EQ(s.ZuhanPath, "/media/user/ZELQ_EXAM/Zuhan/");
+}
+
+// Without a mounted volume, the image ZELQ_EXAM.iso in the program folder, or
+// else in the data folder, stands in for it; a mounted volume still wins, and
+// every start looks again.
+TEST_F(MenuTest, TheFigureImageStandsInForAMissingVolume) {
+  if (!CanMakeIsoImages()) GTEST_SKIP() << "no genisoimage";
+  QDir().mkpath(pf.Path("content/Zuhan"));
+  pf.Write("content/Zuhan/a.jpg", "figure");
+  const QString image = pf.Path(kFigureImageName);
+  const QString dataImage = pf.Path("data/" + kFigureImageName);
+  QDir().mkpath(pf.Path("data"));
+  ASSERT_EQ(MakeIsoImage(pf.Path("content"), image), QString());
+  ASSERT_EQ(MakeIsoImage(pf.Path("content"), dataImage), QString());
+  s.DataPath = pf.Path("data/");
+
+  ASSERT_EQ(menu.cmdMondai_Click(kAt), Screen::Quiz);
+  EXPECT_EQ(pf.api.volumeLookups, QStringList{"ZELQ_EXAM"}) << "the volume is asked first";
+  EXPECT_EQ(s.CdDrive, "");
+  EXPECT_EQ(s.ZuhanImage, image);
+  EXPECT_EQ(s.ZuhanPath, image + "/Zuhan/");
+
+  pf.api.volumeMount = "/media/disc";
+  ASSERT_EQ(menu.cmdMondai_Click(kAt), Screen::Quiz);
+  EXPECT_EQ(s.ZuhanImage, "");
+  EXPECT_EQ(s.ZuhanPath, "/media/disc/Zuhan/");
+
+  pf.api.volumeMount.clear();
+  ASSERT_TRUE(QFile::remove(image));
+  ASSERT_EQ(menu.cmdMondai_Click(kAt), Screen::Quiz);
+  EXPECT_EQ(s.ZuhanImage, dataImage);
+  EXPECT_EQ(s.ZuhanPath, dataImage + "/Zuhan/");
+
+  ASSERT_EQ(MakeIsoImage(pf.Path("content"), dataImage, "OTHER"), QString());
+  EXPECT_EQ(menu.cmdMondai_Click(kAt), std::nullopt) << "an image labelled otherwise";
+  ASSERT_TRUE(QFile::remove(dataImage));
+  EXPECT_EQ(menu.cmdMondai_Click(kAt), std::nullopt) << "no image left";
+  EXPECT_EQ(pf.ui.Lines(), QStringList({kNoVolume, kNoVolume}));
+  EXPECT_EQ(s.ZuhanImage, "");
 }
 
 TEST_F(MenuTest, ReviewChordNeedsExactlyShiftAndCtrl) {

@@ -11,7 +11,8 @@
 #   - the review chord opens question 17, whose figure shows;
 #   - a Jet 3 and a Jet 4 question file with Japanese text are converted at
 #     start-up into the same database the Linux build makes of them;
-#   - the portable zip runs from a folder named in Japanese;
+#   - the portable zip runs from a folder named in Japanese, with no drive E:,
+#     and shows question 17's figure from the image ZELQ_EXAM.iso in its folder;
 #   - the silent uninstall removes the program and keeps the answers.
 # Screenshots of the start screen, a judged question and the figure go to
 # <cross build>/screenshots/.
@@ -157,26 +158,30 @@ score=$(sed -n 7p "$program_dir/zelq.txt" | tr -d '\r' | awk -F, '{print $20}')
 [ -n "$(sed -n 8p "$program_dir/zelq.txt" | tr -d '\r' | awk -F, '{print $20}')" ] ||
   fail "the block's label is not in zelq.txt"
 
-# The review chord from question 17, which has a figure.
-start_zelq "$program"
-menu=$(window "$title")
-keys "$menu" ctrl+shift+r
-dialog=$(window '^問題開始番号入力$')
-keys "$dialog" 1 7 Return
-quiz=$(window "$title" "$menu")
-# The thumbnail's box (648,376 in the window, which sits at 0,23 without a
-# window manager) comes to hold the figure: many colours, not an empty box's
-# few (the first picture from the CD-ROM drive takes Wine a few seconds).
-for _ in $(seq 30); do
-  shot windows-figure
-  colours=$(convert "$shots/windows-figure.png" -crop 96x96+652+403 +repage -format '%k' info:)
-  [ "$colours" -gt 200 ] && break
-  sleep 0.5
-done
-[ "$colours" -gt 200 ] || fail "no figure in the thumbnail ($colours colours)"
-keys "$quiz" Return  # メニュー has the focus on a block's first question
-window "$title" "$quiz" > /dev/null
-end_zelq
+# The review chord from question 17, which has a figure, in zelq.exe at the
+# Windows path $1; the screenshot is named $2.
+figure_of_17() {
+  start_zelq "$1"
+  menu=$(window "$title")
+  keys "$menu" ctrl+shift+r
+  dialog=$(window '^問題開始番号入力$')
+  keys "$dialog" 1 7 Return
+  quiz=$(window "$title" "$menu")
+  # The thumbnail's box (648,376 in the window, which sits at 0,23 without a
+  # window manager) comes to hold the figure: many colours, not an empty box's
+  # few (the first picture from the CD-ROM drive takes Wine a few seconds).
+  for _ in $(seq 30); do
+    shot "$2"
+    colours=$(convert "$shots/$2.png" -crop 96x96+652+403 +repage -format '%k' info:)
+    [ "$colours" -gt 200 ] && break
+    sleep 0.5
+  done
+  [ "$colours" -gt 200 ] || fail "$2: no figure in the thumbnail ($colours colours)"
+  keys "$quiz" Return  # メニュー has the focus on a block's first question
+  window "$title" "$quiz" > /dev/null
+  end_zelq
+}
+figure_of_17 "$program" windows-figure
 
 # --- Question files in the Jet format, converted at start-up ----------------
 for kind in jet3 jet4; do
@@ -196,11 +201,14 @@ for kind in jet3 jet4; do
 done
 
 # --- The portable zip, in a folder named in Japanese ---------------------------
+# No drive E: any more: the figure comes from the zip's own ZELQ_EXAM.iso.
+"$wine" reg delete 'HKLM\Software\Wine\Drives' /v 'e:' /f > /dev/null 2>&1
+rm "$WINEPREFIX/dosdevices/e:"
+/usr/lib/wine/wineserver -w
 mkdir -p "$WINEPREFIX/drive_c/ドリル"
 (cd "$WINEPREFIX/drive_c/ドリル" && cmake -E tar xf "$work/dist/zelq-$version-win64.zip")
-start_zelq 'C:\ドリル\zelq\zelq.exe'
-window "$title" > /dev/null
-end_zelq
+[ -f "$WINEPREFIX/drive_c/ドリル/zelq/ZELQ_EXAM.iso" ] || fail "the zip has no ZELQ_EXAM.iso"
+figure_of_17 'C:\ドリル\zelq\zelq.exe' windows-figure-from-image
 [ -f "$WINEPREFIX/drive_c/ドリル/zelq/zelq.txt" ] || fail "the portable zelq wrote no zelq.txt"
 
 # --- The silent uninstall keeps the answers -------------------------------------
