@@ -338,18 +338,34 @@ TEST(HelpPages, AnswerWhatStudentsAsk) {
       {"index.htm", "S3_ZELQ.jet.mdb", "where the converted file's original stays"},
       {"index.htm", "ZELQ_EXAM", "the label of the figure volume"},
       {"index.htm", "Zuhan", "the folder of the figures"},
-      {"index.htm", "build/ZELQ_EXAM.iso", "the disc image the build makes"},
-      {"index.htm", "udisksctl loop-setup -r -f build/ZELQ_EXAM.iso", "attaching the image"},
-      {"index.htm", "udisksctl mount -b", "mounting the attached image"},
+      {"index.htm", "ZELQ_EXAM.iso", "the figure image installed with the program"},
+      {"index.htm", "マウントや設定は要りません", "figures need no mounting"},
       {"index.htm", "図なしで出題", "drilling without the volume"},
+      {"index.htm", "~/.local/share/zelq/", "where the answers live on Linux"},
+      {"index.htm", "最初からやり直す", "how to start afresh"},
       {"menu4.htm", "図なしで出題", "the option's caption"},
       {"menu4.htm", "ZELQ_EXAM", "the volume the other option needs"},
       {"menu2.htm", "自分が選んだ答えだけ", "only one's own choice is marked"},
       {"menu2.htm", "解説文の先頭の数字", "the right answer leads the explanation"},
+      {"menu2.htm", "Ctrl＋Shift＋K", "the explanation chord"},
+      {"menu2.htm", "Ctrl＋Shift＋R", "the review chord"},
+      {"menu2.htm", "Esc キーで閉じます", "closing the enlarged figure"},
   };
   for (const auto& fact : kFacts) {
     EXPECT_TRUE(PageText(QString::fromUtf8(fact.page)).contains(QString::fromUtf8(fact.phrase)))
         << fact.page << " does not say \"" << fact.phrase << "\" (" << fact.why << ")";
+  }
+}
+
+// The pages are for students: nothing of the sources or the build.
+TEST(HelpPages, SpeakToStudentsOnly) {
+  ASSERT_FALSE(HelpPages().isEmpty());
+  for (const QString& name : HelpPages()) {
+    const QString text = PageText(name);
+    for (const char* developerWord : {"scripts/", "build/", "cmake", "udisksctl", "ctest"}) {
+      EXPECT_FALSE(text.contains(QString::fromUtf8(developerWord), Qt::CaseInsensitive))
+          << S(name) << " names " << developerWord;
+    }
   }
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Inside an X server: starts zelq ($1) and drives it by the keyboard ($2):
 #   end     press 終了 on the start screen
-#   answer  start a drill, answer the first question with 1 and judge it,
-#           back to the start screen with メニュー, then 終了
+#   block   a block of ten as a student drives it: 問題スタート, then for each
+#           question a digit (the focus goes to 判定), Enter to judge and
+#           Enter for the next; Enter closes the judgement message and Enter
+#           on 戻る goes back to the start screen, then 終了
 #   figure  the review chord from question 17, whose figure must show in the
 #           quiz screen's thumbnail, back with メニュー, then 終了
 # Fails unless zelq ends by itself with status 0.
@@ -57,13 +59,17 @@ if [ "$2" = figure ]; then
   keys "$quiz" Return  # メニュー has the focus on a block's first question
   menu=$(window_besides "$quiz")
 fi
-if [ "$2" = answer ]; then
-  keys "$menu" Return                   # 問題スタート
+if [ "$2" = block ]; then
+  keys "$menu" Return  # 問題スタート
   quiz=$(window_besides "$menu")
-  keys "$quiz" Tab Tab Tab Tab Tab Tab  # from メニュー to 判定
-  keys "$quiz" 1 Return                 # answer 1 and judge it
+  for _ in $(seq 9); do
+    keys "$quiz" 1 Return Return  # answer 1, judge, next question
+  done
+  keys "$quiz" 1 Return  # the last one: judged, the judgement message opens
+  message=$(window_besides "" '^判定メッセージ$')
+  keys "$message" Return  # closes it
   sleep 0.5
-  keys "$quiz" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return  # メニュー
+  keys "$quiz" Return  # 戻る
   menu=$(window_besides "$quiz")
 fi
 keys "$menu" Tab Tab Tab Tab Tab Tab Return  # from 問題スタート to 終了

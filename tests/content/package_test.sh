@@ -2,7 +2,7 @@
 # The Debian package of the build: made and checked by scripts/package, its
 # files extracted into a tree that cannot be written, and the program started
 # from there three times on an X server and driven by the keyboard alone. The
-# first start ends at once; the second answers a question, the third shows a
+# first start ends at once; the second drills a block of ten, the third shows a
 # figure, both with figures on: the figure image in the program folder stands
 # in for the volume. The settings file and
 # the answer go into the user's data folder, and the tree stays as it was.
@@ -69,7 +69,7 @@ cmp -s "$data/S3_ZELQ.mdb" "$tree/usr/lib/zelq/S3_ZELQ.mdb" || fail "the data fo
 # Figures on (the default), with no volume mounted: /usr/lib/zelq/ZELQ_EXAM.iso.
 [ "$(sed -n 6p "$data/zelq.txt" | tr -d '\r')" = 0 ] || fail "figures are not on by default"
 cp "$data/zelq.txt" "$work/zelq.txt.before"
-run_zelq answer || fail "the drill did not end through 終了"
+run_zelq block || fail "the block of ten did not end through 終了"
 ! cmp -s "$data/S3_ZELQ.mdb" "$tree/usr/lib/zelq/S3_ZELQ.mdb" || fail "the answer was not recorded in the data folder"
 ! cmp -s "$data/zelq.txt" "$work/zelq.txt.before" || fail "zelq.txt did not take the drill's marks"
 run_zelq figure || fail "question 17's figure did not show"
