@@ -96,9 +96,11 @@ void frmMondai::CreateQuestionArea() {
   Frame1->setFont(PointFont(9));
   lblLSeiseki = AddBackdrop(Frame1, "lblLSeiseki", {600, 225, 855, 255}, kGreen);
   txtMondai = AddPane(this, "txtMondai", {240, 570, 9135, 4560});
+  SetSpoken(txtMondai, kQuestionPaneName);
   Label2 = AddLabel(this, "Label2", {360, 5280, 1095, 255});
   Label2->setText(QStringLiteral("◇解説文"));
   txtKaito = AddPane(this, "txtKaito", {240, 5640, 9135, 1815});
+  SetSpoken(txtKaito, kExplanationPaneName);
 }
 
 void frmMondai::CreateAnswerArea() {
@@ -184,6 +186,17 @@ void frmMondai::Render() {
   lblLSeiseki->setText(v.lblLSeiseki);
   lblKeika->setText(v.lblKeika);
   for (int i = 0; i < kSlots; ++i) cmdResult[i]->setText(v.cmdResult[i]);
+  RenderSpoken(v);
+}
+
+// After the captions: the judge button's new caption is spoken before what
+// the judgement said, which goes with the focus on that button.
+void frmMondai::RenderSpoken(const MondaiView& v) {
+  for (int i = 0; i < kChoices; ++i) SetSpoken(cmdSelect[i], AnswerName(i, v.chosen == i + 1));
+  SetSpoken(cmdHantei, JudgeButtonName(v.cmdHantei), v.announcement);
+  SetSpoken(imgHantei, MarkName(v.mark), v.announcement);
+  SetSpoken(imgMondai, ThumbnailName(v.imgMondai));
+  for (int i = 0; i < kSlots; ++i) SetSpoken(cmdResult[i], ResultName(i, v.cmdResult[i]));
 }
 
 // The judge button ends the drill with "戻る"; otherwise the screen stays.

@@ -63,6 +63,7 @@ class frmMondai : public QWidget {
   void CreateBottomRow();
   void Connect();
   void Render();
+  void RenderSpoken(const MondaiView& v);
   void Hantei();
   void imgMondai_Click();
   TwipPos Position() const;

@@ -6,6 +6,8 @@
 
 #include "core/Numeric.h"
 #include "quiz/FigureReader.h"
+#include "quiz/SpokenNames.h"
+#include "widgets/WindowKit.h"
 
 namespace zelq {
 
@@ -19,6 +21,7 @@ frmZuhan::frmZuhan(QWidget* owner) : QWidget(owner) {
   imgZuhan = new QLabel(this);
   imgZuhan->setObjectName(QStringLiteral("imgZuhan"));
   imgZuhan->installEventFilter(this);
+  SetSpoken(imgZuhan, kEnlargedFigureName, kEnlargedFigureHelp);
 }
 
 frmZuhan* frmZuhan::Find(QWidget* owner) {
