@@ -11,6 +11,7 @@
 
 #include "quiz/FigureReader.h"
 #include "quiz/frmZuhan.h"
+#include "widgets/Announcer.h"
 #include "widgets/ScreenPicture.h"
 #include "widgets/WindowKit.h"
 
@@ -113,6 +114,7 @@ void frmMondai::CreateAnswerArea() {
   cmdHantei = AddButton(this, "cmdHantei", kHanteiJudge, {9825, 2745, 1335, 435});
   imgHantei = AddPicture(this, "imgHantei", QString(), {9720, 3600, 1545, 1545});
   imgMondai = AddPicture(this, "imgMondai", QString(), {9720, 5640, 1545, 1545});
+  spkHantei = AddAnnouncer(this, "spkHantei");
 }
 
 void frmMondai::CreateBottomRow() {
@@ -189,12 +191,13 @@ void frmMondai::Render() {
   RenderSpoken(v);
 }
 
-// After the captions: the judge button's new caption is spoken before what
-// the judgement said, which goes with the focus on that button.
+// A judgement is spoken by the announcer as it happens; the judge button and
+// the mark keep it as their description, read when the focus comes to them.
 void frmMondai::RenderSpoken(const MondaiView& v) {
   for (int i = 0; i < kChoices; ++i) SetSpoken(cmdSelect[i], AnswerName(i, v.chosen == i + 1));
   SetSpoken(cmdHantei, JudgeButtonName(v.cmdHantei), v.announcement);
   SetSpoken(imgHantei, MarkName(v.mark), v.announcement);
+  Announce(spkHantei, v.announcement);
   SetSpoken(imgMondai, ThumbnailName(v.imgMondai));
   for (int i = 0; i < kSlots; ++i) SetSpoken(cmdResult[i], ResultName(i, v.cmdResult[i]));
 }

@@ -90,6 +90,9 @@ def check_judged(quiz):
         judge = find(quiz, "次問へ", pyatspi.ROLE_PUSH_BUTTON)
         expect(label, judge is not None and judge.description == said,
                "the judge button does not say the judgement")
+    spoken = [a.name for a, _ in walk(quiz) if a.getRole() == pyatspi.ROLE_NOTIFICATION]
+    expect(label, len(spoken) == 1 and spoken[0].startswith(tuple(m + "。正答は " for m in RIGHT_OR_WRONG)),
+           f"the judgement is not announced: {spoken!r}")
     result = find(quiz, "1問目: ")
     expect(label, result is not None and result.name.endswith(RIGHT_OR_WRONG),
            "no result button named 1問目: 正解 or 不正解")
@@ -100,6 +103,8 @@ def drill():
     quiz = window(TITLE, "判定")
     check_tree("quiz screen before judging", quiz)
     label = "quiz screen before judging"
+    expect(label, not any(a.getRole() == pyatspi.ROLE_NOTIFICATION for a, _ in walk(quiz)),
+           "an announcement shows before judging")
     expect(label, find(quiz, "未判定", pyatspi.ROLE_IMAGE) is not None, "the mark is not named 未判定")
     expect(label, find(quiz, "未回答") is not None, "no result button named 未回答")
     keys(*["Tab"] * 6)  # from メニュー to 判定
