@@ -84,8 +84,10 @@ void ChartForm::ShowPlot(QLabel* box, const Plot& plot, const QFont& font) {
       QPixmap::fromImage(PaintPlot(plot, box->size(), background, font, box->devicePixelRatioF())));
 }
 
+// Orca's flat review reads a picture's name, never its description: the
+// name carries the values too.
 void ChartForm::SpeakPlot(QLabel* box, const QString& name, const QStringList& values) {
-  SetSpoken(box, name, JoinWords(values));
+  SetSpoken(box, PlotName(name, values), JoinWords(values));
 }
 
 // Runs however the window closes, and never refuses: the start screen returns.

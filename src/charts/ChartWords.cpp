@@ -29,4 +29,8 @@ QString AverageWords(int16_t average) { return QStringLiteral("平均 ") + Rate(
 
 QString JoinWords(const QStringList& words) { return words.join(QLatin1Char('\n')); }
 
+QString PlotName(const QString& plot, const QStringList& words) {
+  return words.isEmpty() ? plot : plot + QStringLiteral(": ") + words.join(QStringLiteral("、"));
+}
+
 }  // namespace zelq

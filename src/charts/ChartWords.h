@@ -34,4 +34,7 @@ QString AverageWords(int16_t average);
 // A plot's values as one description, a line each.
 QString JoinWords(const QStringList& words);
 
+// A plot's name followed by its values: "ジャンル別正答率: ＰＴ 一般: 未実施、…".
+QString PlotName(const QString& plot, const QStringList& words);
+
 }  // namespace zelq

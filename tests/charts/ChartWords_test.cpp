@@ -52,6 +52,8 @@ TEST(ChartWordsTest, TheTimeChartListsTheAverageAndEveryBlock) {
   EXPECT_EQ(points[19], "19回目 K1: 正答率 50%");
   EXPECT_EQ(points[20], "20回目 P2: 正答率 80%");
   EXPECT_EQ(JoinWords({"a", "b"}), "a\nb");
+  EXPECT_EQ(PlotName("直近20回の正答率", {"a", "b"}), "直近20回の正答率: a、b");
+  EXPECT_EQ(PlotName("各回の出題範囲", {}), "各回の出題範囲");
 }
 
 }  // namespace
