@@ -12,6 +12,7 @@
 #include "QuizWindows.h"
 #include "quiz/JudgementTexts.h"
 #include "quiz/frmMessage.h"
+#include "quiz/frmZuhan.h"
 #include "widgets/Announcer.h"
 #include "widgets/WindowKit.h"
 
@@ -76,6 +77,20 @@ class frmSpokenTest : public QObject {
     Click(quiz, "cmdHantei");
     QCOMPARE(announcer->accessibleName(), QStringLiteral("正解。正答は %1").arg(kAnswer));
     QCOMPARE(NameOf(quiz, "cmdResult1"), QStringLiteral("2問目: 正解"));
+  }
+
+  void theEnlargedFigureIsNamed() {
+    Run run;
+    const QString file = run.pf.Path("fig.jpg");
+    QImage figure(120, 80, QImage::Format_RGB32);
+    figure.fill(Qt::gray);
+    QVERIFY(figure.save(file, "JPG"));
+    QWidget owner;
+    frmZuhan::frmShow(&owner, file, 0, 0);
+    auto* zuhan = owner.findChild<QWidget*>(QStringLiteral("frmZuhan"));
+    QVERIFY(zuhan && zuhan->isVisible());
+    QCOMPARE(NameOf(zuhan, "imgZuhan"), kEnlargedFigureName);
+    QCOMPARE(SaidBy(zuhan, "imgZuhan"), kEnlargedFigureHelp);
   }
 
   // A fresh generator draws variant 3; seven right answers are group 4.
