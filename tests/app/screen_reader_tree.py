@@ -3,7 +3,8 @@
 zelq (argv[1]), opens every window by the keyboard and reads each window's
 accessibility tree as a screen reader does. Fails on any focusable control
 and any picture that is showing without a name, printing each offender's role
-and path, and on names that do not say what the drill shows."""
+and path, and on names that do not say what the drill shows. ZELQ_TREE_VERBOSE=1 prints
+every object it reads, with its description."""
 
 import os
 import subprocess
@@ -79,8 +80,17 @@ def start_screen():
     return window(TITLE, "問題スタート")
 
 
+def until(condition, tries=50):
+    """Waits for the program to catch up with the keys, up to five seconds."""
+    for _ in range(tries):
+        if condition():
+            return
+        time.sleep(0.1)
+
+
 def check_judged(quiz):
     label = "quiz screen after judging"
+    until(lambda: find(quiz, "1問目: ") is not None)
     marks = [a for a, _ in walk(quiz) if a.getRole() == pyatspi.ROLE_IMAGE
              and a.name in RIGHT_OR_WRONG]
     expect(label, len(marks) == 1, "the mark is not named 正解 or 不正解")
@@ -111,8 +121,8 @@ def drill():
     for slot in range(1, 11):
         keys("1", "Return")  # answer 1 and judge it
         if slot == 1:
-            check_tree("quiz screen after judging", quiz)
             check_judged(quiz)
+            check_tree("quiz screen after judging", quiz)
         if slot < 10:
             keys("Return")  # 次問へ
     message = window("判定メッセージ", "")
