@@ -327,6 +327,7 @@ void MondaiLogic::cmdResult_Click(int idx) {
   if (const QString neutral = Picture(kNeutralPicture); !neutral.isEmpty())
     view_.imgHantei = neutral;
   view_.mark = JudgedMark::None;
+  view_.announcement.clear();  // a slot reviewed is no judgement
   ShowSelection(SelNo[idx]);
 }
 

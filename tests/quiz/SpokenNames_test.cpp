@@ -101,6 +101,7 @@ TEST(SpokenNamesTest, TheViewNamesFollowTheDrill) {
   EXPECT_TRUE(p.m.View().announcement.startsWith("不正解。正答は "));
   p.m.cmdResult_Click(9);  // reviewing a slot shows the neutral picture again
   EXPECT_EQ(p.m.View().mark, JudgedMark::None);
+  EXPECT_EQ(p.m.View().announcement, "");
   EXPECT_EQ(ResultName(9, p.m.View().cmdResult[9]), "10問目: 不正解");
 }
 
