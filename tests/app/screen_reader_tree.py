@@ -149,10 +149,27 @@ def charts():
         start_screen()
 
 
+def start(program, attempts=3):
+    """The program with its start screen up. On a busy machine its first
+    connection to a fresh X server now and then fails: it then ends at once
+    and is started again."""
+    for _ in range(attempts):
+        zelq = subprocess.Popen([program])
+        for _ in range(300):
+            if zelq.poll() is not None:
+                break
+            try:
+                return zelq, window(TITLE, "問題スタート", 1)
+            except SystemExit:
+                pass
+        zelq.kill()
+        zelq.wait()
+    raise SystemExit("screen_reader_tree: zelq did not start")
+
+
 def main():
-    zelq = subprocess.Popen([sys.argv[1]])
+    zelq, menu = start(sys.argv[1])
     try:
-        menu = window(TITLE, "問題スタート", 300)
         time.sleep(1)
         check_tree("start screen", menu)
         keys("Return")  # 問題スタート
