@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "charts/ChartWords.h"
 #include "charts/PlotPainter.h"
 #include "core/Placement.h"
 
@@ -81,6 +82,12 @@ void ChartForm::ShowPlot(QLabel* box, const Plot& plot, const QFont& font) {
   const QColor background = box->palette().color(QPalette::Window);
   box->setPixmap(
       QPixmap::fromImage(PaintPlot(plot, box->size(), background, font, box->devicePixelRatioF())));
+}
+
+// Orca's flat review reads a picture's name, never its description: the
+// name carries the values too.
+void ChartForm::SpeakPlot(QLabel* box, const QString& name, const QStringList& values) {
+  SetSpoken(box, PlotName(name, values), JoinWords(values));
 }
 
 // Runs however the window closes, and never refuses: the start screen returns.

@@ -53,6 +53,8 @@ class ChartForm : public QWidget {
   // Paints the plot once onto a picture box in its background colour; the
   // box keeps showing the picture.
   static void ShowPlot(QLabel* box, const Plot& plot, const QFont& font = {});
+  // A painted plot's name and its values in words, a line each, for screen readers.
+  static void SpeakPlot(QLabel* box, const QString& name, const QStringList& values);
 
   void closeEvent(QCloseEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "charts/JanruCHLogic.h"
 
+#include "charts/ChartWords.h"
 #include "core/ErrorReport.h"
 #include "core/Numeric.h"
 
@@ -39,6 +40,7 @@ JanruCHLogic::JanruCHLogic(AppState& s, Services& sv)
 void JanruCHLogic::Form_Load() {
   view_.caption = Caption();
   Step(sv_.ui, Source("Form_Load"), [&] { view_.picJanruCH = JanruPlot(s_.JanruMark); });
+  for (int g = 0; g < kGenreCount; ++g) view_.bars << GenreBarWords(g, TallyMarks(s_.JanruMark[g]));
 }
 
 }  // namespace zelq

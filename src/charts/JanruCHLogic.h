@@ -2,6 +2,7 @@
 // The genre results chart: the correct rate of each genre's latest answers
 // as one bar per genre, coloured by its evaluation band.
 
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -33,7 +34,8 @@ Plot JanruPlot(const std::array<GenreMarks, kGenreCount>& janruMark);
 // What the genre chart shows.
 struct JanruCHView {
   QString caption;
-  Plot picJanruCH;  // the bars over the grid
+  Plot picJanruCH;   // the bars over the grid
+  QStringList bars;  // each bar in words (GenreBarWords), genre 0 first
 };
 
 // The genre chart's logic; frmJanruCH paints its view.

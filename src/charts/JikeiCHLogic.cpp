@@ -1,5 +1,6 @@
 #include "charts/JikeiCHLogic.h"
 
+#include "charts/ChartWords.h"
 #include "core/ErrorReport.h"
 #include "core/Numeric.h"
 
@@ -72,6 +73,9 @@ void JikeiCHLogic::Form_Load() {
     view_.picJikeich = JikeiPlot(s_.JikeiScore, view_.average);
     view_.picJanru = JanruStrip(s_.JikeiLabel);
   });
+  view_.points << AverageWords(view_.average);
+  for (int i = 0; i < kResultSlots; ++i)
+    view_.points << BlockPointWords(i, s_.JikeiScore[i], s_.JikeiLabel[i]);
 }
 
 }  // namespace zelq

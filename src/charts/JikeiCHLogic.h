@@ -3,6 +3,7 @@
 // a line over the evaluation bands, their average as a thick blue line, and
 // each block's scope label in a strip under the plot.
 
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -48,6 +49,7 @@ struct JikeiCHView {
   int16_t average = 0;  // JikeiAverage of the recorded blocks
   Plot picJikeich;      // the bands, the grid, the average and the rate line
   Plot picJanru;        // the strip of scope labels (JanruStrip)
+  QStringList points;   // the average, then each block's point in words, the oldest first
 };
 
 // The time-series chart's logic; frmJikeiCH paints its view.

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "charts/ChartWords.h"
 #include "store/GenreCode.h"
 
 namespace zelq {
@@ -15,6 +16,7 @@ const ChartPlaces kPlaces{
 
 frmJanruCH::frmJanruCH(AppState& s, Services& sv, ScreenNav& nav)
     : ChartForm("frmJanruCH", kPlaces, nav), logic_(s, sv) {
+  SetSpoken(Image1, kGenreChartArtName);
   picJanruCH = AddBox("picJanruCH", {600, 165, 6030, 4530}, Qt::white);
   for (int i = 0; i < kGenreCount; ++i) {
     const QByteArray name = "lblX" + QByteArray::number(i);
@@ -33,6 +35,7 @@ void frmJanruCH::Form_Load() {
   logic_.Form_Load();
   setWindowTitle(logic_.View().caption);
   ShowPlot(picJanruCH, logic_.View().picJanruCH);
+  SpeakPlot(picJanruCH, kGenrePlotName, logic_.View().bars);
 }
 
 }  // namespace zelq

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "charts/ChartWords.h"
+
 namespace zelq {
 
 namespace {
@@ -17,6 +19,7 @@ constexpr int kStripPixels = 12;    // 9 points
 // The grey band lblJjanru lies behind the strip's heading and the strip.
 frmJikeiCH::frmJikeiCH(AppState& s, Services& sv, ScreenNav& nav)
     : ChartForm("frmJikeiCH", kPlaces, nav), logic_(s, sv) {
+  SetSpoken(Image1, kTimeChartArtName);
   picJikeich = AddBox("picJikeich", {630, 135, 6030, 4530}, Qt::white);
   lblJjanru = AddBox("lblJjanru", {0, 4845, 7230, 525}, kStripGrey);
   lblJanru = AddBox("lblJanru", {60, 4980, 525, 255}, kStripGrey);
@@ -34,6 +37,8 @@ void frmJikeiCH::Form_Load() {
   setWindowTitle(logic_.View().caption);
   ShowPlot(picJikeich, logic_.View().picJikeich);
   ShowPlot(picJanru, logic_.View().picJanru, GothicFont(kStripPixels));
+  SpeakPlot(picJikeich, kTimePlotName, logic_.View().points);
+  SpeakPlot(picJanru, kScopeStripName, {});
 }
 
 }  // namespace zelq

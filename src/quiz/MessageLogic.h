@@ -11,9 +11,19 @@ namespace zelq {
 // The picture group 1..7 for a score 0..10; 0 for any other score.
 int MessageGroup(int scnt);
 
+// The judgement message: its picture file ("" when there is none) and the
+// sentence the picture says, which screen readers speak.
+struct EndMessage {
+  QString picture;
+  QString sentence;
+};
+
 // Draws the variant from the shared generator (on every call, before the
-// group is chosen) and returns JpgPath + "g<group>-<variant>.jpg" when that
-// file exists, otherwise "".
+// group is chosen); the picture is JpgPath + "g<group>-<variant>.jpg" when
+// that file exists. A score outside every group gives neither.
+EndMessage endMessageChoose(const AppState& s, Random& rnd, int scnt);
+
+// The picture of endMessageChoose.
 QString endMessageGet(const AppState& s, Random& rnd, int scnt);
 
 }  // namespace zelq

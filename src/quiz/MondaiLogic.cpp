@@ -145,12 +145,15 @@ void MondaiLogic::NextMondai() {
   ViewIdx = static_cast<int16_t>(slot);
   if (const QString neutral = Picture(kNeutralPicture); !neutral.isEmpty())
     view_.imgHantei = neutral;
+  view_.mark = JudgedMark::None;
+  view_.announcement.clear();
   ShowSelection(kNoChoice);
   SetState(DrillState::Waiting);
   if (read) view_.lblLSeiseki = PastResults(question.history);
 }
 
 void MondaiLogic::ShowSelection(int16_t sel) {
+  view_.chosen = sel;
   for (int i = 0; i < kChoices; ++i) {
     view_.cmdSelect[i] =
         i + 1 == sel ? QStringLiteral("【") + kDigits[i] + QStringLiteral("】") : kDigits[i];
@@ -221,6 +224,7 @@ void MondaiLogic::Judge(TwipPos pos) {
   int16_t genre = -1;
   Step(sv_.ui, kJanruToI, [&] { genre = questions_.Current().genre; });
   const bool right = Kotaeawase(SelNo[slot]);
+  view_.announcement = JudgementAnnouncement(right, CurrentAnswers());
   questions_.RecordAnswer(right, ShowMark(slot, right, genre), sv_.ui, kHantei);
   bool over = false;
   if (SlotNo < kSlots || s_.JanruMode == DrillMode::ByExamination ||
@@ -244,6 +248,7 @@ const QString& MondaiLogic::ShowMark(int slot, bool right, int16_t genre) {
     view_.imgHantei = picture;
   }
   view_.cmdResult[slot] = mark;
+  view_.mark = right ? JudgedMark::Right : JudgedMark::Wrong;
   if (right) ++SeikaiCnt;
   if (genre >= 0 && genre < kGenreCount) JanruMarkSet(s_, genre, mark);
   return mark;
@@ -321,6 +326,8 @@ void MondaiLogic::cmdResult_Click(int idx) {
   view_.lblLSeiseki.clear();
   if (const QString neutral = Picture(kNeutralPicture); !neutral.isEmpty())
     view_.imgHantei = neutral;
+  view_.mark = JudgedMark::None;
+  view_.announcement.clear();  // a slot reviewed is no judgement
   ShowSelection(SelNo[idx]);
 }
 

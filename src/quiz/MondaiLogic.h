@@ -15,6 +15,7 @@
 #include "core/ScreenNav.h"
 #include "core/Services.h"
 #include "quiz/FigureSource.h"
+#include "quiz/SpokenNames.h"
 #include "store/QuestionSet.h"
 
 namespace zelq {
@@ -71,6 +72,11 @@ struct MondaiView {
   QString lblLSeiseki;                      // past results of the question: "right / judged"
   QString lblKeika;                         // progress of the drill: "right / judged"
   std::array<QString, kSlots> cmdResult;    // each slot's mark, ○ or ×; "" = not judged
+  // For screen readers: the mark imgHantei shows, the answer shown as
+  // chosen (1..5, -1 = none) and what the last judgement said.
+  JudgedMark mark = JudgedMark::None;
+  int chosen = -1;
+  QString announcement;  // JudgementAnnouncement; "" until judged
 };
 
 // What the widget does after a handler.
@@ -145,6 +151,9 @@ class MondaiLogic {
   bool SlotInRange() const { return SlotNo >= 1 && SlotNo <= kSlots; }
   bool RandomPick();
   void ReadAnswer(const QVariant& value, int16_t& answer, bool& found);
+  // The current question's answers, read quietly: Kotaeawase has reported
+  // whatever could not be read.
+  RightAnswers CurrentAnswers() const;
   const QString& ShowMark(int slot, bool right, int16_t genre);
   void ShowProgress();
   void FinishBlock(TwipPos pos, bool over);

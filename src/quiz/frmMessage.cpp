@@ -30,8 +30,11 @@ frmMessage::frmMessage() {
 
 void frmMessage::frmShow(AppState& s, Services& sv, int scnt) {
   frmMessage form;
-  const QString picture = endMessageGet(s, sv.rnd, scnt);
-  SetPicture(form.imgMessage, picture);
+  const EndMessage message = endMessageChoose(s, sv.rnd, scnt);
+  SetPicture(form.imgMessage, message.picture);
+  // The picture's sentence, also read as the window opens.
+  SetSpoken(form.imgMessage, message.sentence);
+  SetSpoken(&form, form.windowTitle(), message.sentence);
   if (const auto at = DialogPixels(s, kMessageOffsetLeft, kMessageOffsetTop, sv.ui,
                                    QStringLiteral("frmMessage.frmShow")))
     form.move(*at);

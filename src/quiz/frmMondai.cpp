@@ -10,6 +10,7 @@
 
 #include "quiz/FigureReader.h"
 #include "quiz/frmZuhan.h"
+#include "widgets/Announcer.h"
 #include "widgets/ScreenPicture.h"
 #include "widgets/WindowKit.h"
 
@@ -104,9 +105,11 @@ void frmMondai::CreateQuestionArea() {
   Frame1->setFont(PointFont(9));
   lblLSeiseki = AddBackdrop(Frame1, "lblLSeiseki", {600, 225, 855, 255}, kGreen);
   txtMondai = AddPane(this, "txtMondai", {240, 570, 9135, 4560});
+  SetSpoken(txtMondai, kQuestionPaneName);
   Label2 = AddLabel(this, "Label2", {360, 5280, 1095, 255});
   Label2->setText(QStringLiteral("◇解説文"));
   txtKaito = AddPane(this, "txtKaito", {240, 5640, 9135, 1815});
+  SetSpoken(txtKaito, kExplanationPaneName);
 }
 
 void frmMondai::CreateAnswerArea() {
@@ -120,6 +123,7 @@ void frmMondai::CreateAnswerArea() {
   imgHantei = AddPicture(this, "imgHantei", QString(), {9720, 3600, 1545, 1545});
   imgMondai = AddPressablePicture(this, "imgMondai", {9720, 5640, 1545, 1545},
                                   [this] { imgMondai_Click(); });
+  spkHantei = AddAnnouncer(this, "spkHantei");
 }
 
 void frmMondai::CreateBottomRow() {
@@ -197,6 +201,18 @@ void frmMondai::Render() {
   lblLSeiseki->setText(v.lblLSeiseki);
   lblKeika->setText(v.lblKeika);
   for (int i = 0; i < kSlots; ++i) cmdResult[i]->setText(v.cmdResult[i]);
+  RenderSpoken(v);
+}
+
+// A judgement is spoken by the announcer as it happens; the judge button and
+// the mark keep it as their description, read when the focus comes to them.
+void frmMondai::RenderSpoken(const MondaiView& v) {
+  for (int i = 0; i < kChoices; ++i) SetSpoken(cmdSelect[i], AnswerName(i, v.chosen == i + 1));
+  SetSpoken(cmdHantei, JudgeButtonName(v.cmdHantei), v.announcement);
+  SetSpoken(imgHantei, MarkName(v.mark), v.announcement);
+  Announce(spkHantei, v.announcement);
+  SetSpoken(imgMondai, ThumbnailName(v.imgMondai));
+  for (int i = 0; i < kSlots; ++i) SetSpoken(cmdResult[i], ResultName(i, v.cmdResult[i]));
 }
 
 // The judge button ends the drill with "戻る"; otherwise the screen stays.

@@ -63,6 +63,7 @@ class frmMondai : public QWidget {
   void CreateBottomRow();
   void Connect();
   void Render();
+  void RenderSpoken(const MondaiView& v);
   void Hantei();
   void imgMondai_Click();
   TwipPos Position() const;
@@ -85,6 +86,7 @@ class frmMondai : public QWidget {
   QLabel* Label2 = nullptr;
   QPlainTextEdit* txtKaito = nullptr;
   QLabel* imgMondai = nullptr;
+  QWidget* spkHantei = nullptr;  // speaks each judgement (widgets/Announcer.h)
   QLabel* Label3 = nullptr;
   QLabel* lblKeika = nullptr;
   std::array<QPushButton*, kSlots> cmdResult{};

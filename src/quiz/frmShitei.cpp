@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/Placement.h"
+#include "quiz/SpokenNames.h"
 #include "widgets/WindowKit.h"
 
 namespace zelq {
@@ -53,6 +54,7 @@ void frmShitei::CreateControls() {
   white.setColor(QPalette::Base, Qt::white);
   txtNumber->setPalette(white);
   Place(txtNumber, {1800, 660, 615, 330});
+  SetSpoken(txtNumber, kStartNumberName);
   lblSL = AddCaption(this, "lblSL", QStringLiteral("／"), 2520, 720);
   lblAll = AddCaption(this, "lblAll", QString(), 2760, 720);
   cmdOK = AddButton(this, "cmdOK", QStringLiteral("OK"), {1440, 1140, 1575, 435});

@@ -6,6 +6,7 @@
 
 #include "core/Numeric.h"
 #include "quiz/FigureReader.h"
+#include "quiz/SpokenNames.h"
 #include "widgets/WindowKit.h"
 
 namespace zelq {
@@ -21,6 +22,7 @@ frmZuhan::frmZuhan(QWidget* owner) : QWidget(owner) {
   imgZuhan->setObjectName(QStringLiteral("imgZuhan"));
   imgZuhan->installEventFilter(this);
   setFocusPolicy(Qt::StrongFocus);
+  SetSpoken(imgZuhan, kEnlargedFigureName, kEnlargedFigureHelp);
 }
 
 frmZuhan* frmZuhan::Find(QWidget* owner) {

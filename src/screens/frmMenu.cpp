@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/Numeric.h"
+#include "screens/SpokenNames.h"
 #include "widgets/WindowKit.h"
 
 namespace zelq {
@@ -19,12 +20,14 @@ frmMenu::frmMenu(AppState& s, Services& sv, ScreenNav& nav) : logic_(s, sv, nav)
 void frmMenu::CreateControls() {
   Image1 =
       AddPicture(this, "Image1", QStringLiteral(":/pictures/title.raw"), {240, 180, 8250, 7800});
+  SetSpoken(Image1, kTitleArtName, kTitleArtHelp);
   cmdMondai = AddButton("cmdMondai", QStringLiteral("問題スタート"), 360);
   cmdJikeiCH = AddButton("cmdJikeiCH", QStringLiteral("時系列成績グラフ"), 1200);
   cmdJanruCH = AddButton("cmdJanruCH", QStringLiteral("ジャンル別成績グラフ"), 2040);
   cmdOption = AddButton("cmdOption", QStringLiteral("オプション"), 2880);
   Image2 =
       AddPicture(this, "Image2", QStringLiteral(":/pictures/board.raw"), {8790, 3570, 2400, 2250});
+  SetSpoken(Image2, kCountBoardName, kCountBoardHelp);
   lblRstcnt = AddLabel(this, "lblRstcnt", {9120, 4320, 1335, 375});
   lblRstcnt->setAlignment(Qt::AlignCenter);
   lblRstcnt->setStyleSheet(QStringLiteral("background: white; color: rgb(0, 0, 128);"));
@@ -72,6 +75,7 @@ void frmMenu::Render() {
   setWindowTitle(v.caption);
   lblRstcnt->setText(v.rstCount);
   lblRstcnt->setVisible(v.rstCountVisible);
+  SetSpoken(lblRstcnt, RstCountName(v.rstCount));
 }
 
 // Hands over to the next window; the start screen closes only when a main

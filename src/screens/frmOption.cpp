@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "screens/SpokenNames.h"
 #include "store/GenreCode.h"
 #include "widgets/WindowKit.h"
 
@@ -98,6 +100,7 @@ void frmOption::CreateGenreFrame() {
   frameJanru =
       AddFrame(this, "frameJanru", QString(41, QLatin1Char(' ')), {360, 1080, 10935, 2415});
   optJanru[0]->raise();
+  SetSpoken(frameJanru, kGenreFrameName);
   for (const GenreColumn& column : kGenreColumns) {
     for (int row = 0; row < column.count; ++row) {
       const int i = column.first + row;
@@ -106,6 +109,7 @@ void frmOption::CreateGenreFrame() {
     }
   }
   frameMSyu = AddFrame(frameJanru, "frameMSyu", QString(), {6840, 600, 3615, 1350});
+  SetSpoken(frameMSyu, kScopeFrameName);
   optMSyu[0] =
       AddOption(frameMSyu, "optMSyu", 0, QStringLiteral("全問題からの出題"), {240, 360, 3135, 360});
   optMSyu[1] =
@@ -116,6 +120,7 @@ void frmOption::CreateNenjiFrame() {
   optJanru[1] = AddModeOption(this, 1, QStringLiteral("年次別出題"), {600, 4590, 1950, 450});
   frameNenji = AddFrame(this, "frameNenji", QString(34, QLatin1Char(' ')), {360, 4680, 6135, 2175});
   optJanru[1]->raise();
+  SetSpoken(frameNenji, kNenjiFrameName);
   const QString parts[] = {QStringLiteral("理学療法"), QStringLiteral("作業療法"),
                            QStringLiteral("共通問題")};
   for (int i = 0; i < int(optNenji.size()); ++i)
@@ -128,10 +133,13 @@ void frmOption::CreateNenjiFrame() {
   cmbNenji->setInsertPolicy(QComboBox::NoInsert);
   for (const QString& item : NenjiItems()) cmbNenji->addItem(item);
   Place(cmbNenji, {2760, 480, 2415, 360});
+  SetSpoken(cmbNenji, kNenjiListName);
+  SetSpoken(cmbNenji->lineEdit(), kNenjiListName);  // the field the examination is typed in
 }
 
 void frmOption::CreateZuhanFrame() {
   frameZuhan = AddFrame(this, "frameZuhan", QString(), {7200, 4680, 3615, 1350});
+  SetSpoken(frameZuhan, kZuhanFrameName);
   optZuhan[0] =
       AddOption(frameZuhan, "optZuhan", 0, QStringLiteral("図ありで出題"), {360, 300, 3015, 360});
   optZuhan[1] =

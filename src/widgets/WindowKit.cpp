@@ -177,6 +177,11 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, T
   return frame;
 }
 
+void SetSpoken(QWidget* w, const QString& name, const QString& description) {
+  if (w->accessibleName() != name) w->setAccessibleName(name);
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
 void SetTextColour(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

@@ -55,6 +55,10 @@ void ShowPressable(QLabel* picture, bool shows);
 // relative to its top-left corner.
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, TwipRect r);
 
+// What screen readers say for a control: its accessible name and its
+// description ("" for none). Set only on a change: Qt announces each change.
+void SetSpoken(QWidget* w, const QString& name, const QString& description = QString());
+
 // The text colour of a control while it is enabled; disabled, it greys as usual.
 void SetTextColour(QWidget* w, const QColor& colour);
 

@@ -131,19 +131,24 @@ sql() {  # <database> <query>: through the Linux sqlcipher shell
   printf "PRAGMA key='wodfrine';\nPRAGMA kdf_iter=1;\n%s;\n" "$2" | sqlcipher -batch "$1"
 }
 
-# A block of ten by the keyboard: 問題スタート, Tab to 判定, then "1" and Enter
-# to judge, Enter for the next; Escape closes the judgement message, Enter on
-# 戻る returns to the start screen.
+# A block of ten by the keyboard: 問題スタート, then "1" (the focus goes to
+# 判定) and Enter to judge, Enter for the next; Enter closes the judgement
+# message, Enter on 戻る returns to the start screen. A second start while
+# zelq runs ends at once and leaves the first running.
 start_zelq "$program"
 menu=$(window "$title")
 shot windows-start
+second_start=$(date +%s)
+timeout 60 "$wine" "$program" > "$work/second.log" 2>&1 || fail "the second start ended with status $?"
+[ $(($(date +%s) - second_start)) -lt 30 ] || fail "the second start did not end at once"
+kill -0 "$zelq_pid" 2> /dev/null || fail "the second start ended the first"
 keys "$menu" Return
 quiz=$(window "$title" "$menu")
-keys "$quiz" Tab Tab Tab Tab Tab Tab 1 Return
+keys "$quiz" 1 Return
 sleep 1.5
 shot windows-judged
 for _ in $(seq 9); do keys "$quiz" Return 1 Return; done
-keys "$(window '^判定メッセージ$')" Escape
+keys "$(window '^判定メッセージ$')" Return
 keys "$quiz" Return
 window "$title" "$quiz" > /dev/null
 end_zelq
