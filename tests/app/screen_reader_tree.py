@@ -117,9 +117,8 @@ def drill():
            "an announcement shows before judging")
     expect(label, find(quiz, "未判定", pyatspi.ROLE_IMAGE) is not None, "the mark is not named 未判定")
     expect(label, find(quiz, "未回答") is not None, "no result button named 未回答")
-    keys(*["Tab"] * 6)  # from メニュー to 判定
     for slot in range(1, 11):
-        keys("1", "Return")  # answer 1 and judge it
+        keys("1", "Return")  # answer 1 (the focus goes to 判定) and judge it
         if slot == 1:
             check_judged(quiz)
             check_tree("quiz screen after judging", quiz)
@@ -132,7 +131,7 @@ def drill():
            "the picture does not say its sentence")
     expect("judgement message", picture is not None and message.description == picture.name,
            "the window's description is not the picture's sentence")
-    keys("Escape")
+    keys("Return")  # closes the message
     keys("Return")  # 戻る
 
 

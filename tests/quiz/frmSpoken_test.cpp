@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "QuizWindows.h"
+#include "quiz/FigureSource.h"
 #include "quiz/JudgementTexts.h"
 #include "quiz/frmMessage.h"
 #include "quiz/frmZuhan.h"
@@ -86,7 +87,7 @@ class frmSpokenTest : public QObject {
     figure.fill(Qt::gray);
     QVERIFY(figure.save(file, "JPG"));
     QWidget owner;
-    frmZuhan::frmShow(&owner, file, 0, 0);
+    frmZuhan::frmShow(&owner, FigureSource(QString(), run.pf.Path("")), file, 0, 0);
     auto* zuhan = owner.findChild<QWidget*>(QStringLiteral("frmZuhan"));
     QVERIFY(zuhan && zuhan->isVisible());
     QCOMPARE(NameOf(zuhan, "imgZuhan"), kEnlargedFigureName);
