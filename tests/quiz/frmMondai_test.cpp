@@ -454,7 +454,7 @@ class frmMondaiTest : public QObject {
         if (!closed) message->close();
       });
       frmMessage::frmShow(run.pf.state, run.pf.services, 10);
-      QVERIFY2(closed, QTest::toString(QKeySequence(key).toString()));
+      QVERIFY2(closed, qPrintable(QKeySequence(key).toString()));
     }
   }
 
