@@ -44,12 +44,8 @@ void frmMessage::frmShow(AppState& s, Services& sv, int scnt) {
 // Enter and Space close the window as Escape does; the window has no
 // control to take them.
 void frmMessage::keyPressEvent(QKeyEvent* event) {
-  if (IsEnter(event) || IsPlainKey(event, Qt::Key_Space)) {
-    event->accept();
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!ActOnKey(event, IsEnter(event) || IsPlainKey(event, Qt::Key_Space), [this] { close(); }))
+    QDialog::keyPressEvent(event);
 }
 
 // A click on the picture closes the window.

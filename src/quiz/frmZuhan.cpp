@@ -55,12 +55,8 @@ void frmZuhan::ZuhanfrmKill(QWidget* owner) {
 }
 
 void frmZuhan::keyPressEvent(QKeyEvent* event) {
-  if (IsEnter(event) || IsPlainKey(event, Qt::Key_Escape)) {
-    event->accept();
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!ActOnKey(event, IsEnter(event) || IsPlainKey(event, Qt::Key_Escape), [this] { close(); }))
+    QWidget::keyPressEvent(event);
 }
 
 bool frmZuhan::eventFilter(QObject* watched, QEvent* event) {

@@ -88,9 +88,8 @@ class PressablePicture : public QLabel {
     QLabel::mousePressEvent(event);
   }
   void keyPressEvent(QKeyEvent* event) override {
-    if (!IsEnter(event) && !IsPlainKey(event, Qt::Key_Space)) return QLabel::keyPressEvent(event);
-    event->accept();
-    if (!event->isAutoRepeat()) pressed_();
+    if (!ActOnKey(event, IsEnter(event) || IsPlainKey(event, Qt::Key_Space), pressed_))
+      QLabel::keyPressEvent(event);
   }
 
  private:
@@ -101,6 +100,13 @@ class PressablePicture : public QLabel {
 
 bool IsPlainKey(const QKeyEvent* key, int code) {
   return key->key() == code && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool ActOnKey(QKeyEvent* key, bool wanted, const std::function<void()>& action) {
+  if (!wanted) return false;
+  key->accept();
+  if (!key->isAutoRepeat()) action();
+  return true;
 }
 
 bool IsEnter(const QKeyEvent* key) {

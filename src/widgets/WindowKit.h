@@ -72,6 +72,9 @@ QFont PointFont(double points);
 bool IsPlainKey(const QKeyEvent* key, int code);
 // Return, or Enter on the keypad, with no other modifier.
 bool IsEnter(const QKeyEvent* key);
+// A key a control answers itself: when `wanted`, the key stops there and
+// `action` runs once, however long the key is held. False otherwise.
+bool ActOnKey(QKeyEvent* key, bool wanted, const std::function<void()>& action);
 
 // Qt modifiers as the handlers' bits: 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftBits(Qt::KeyboardModifiers modifiers);
