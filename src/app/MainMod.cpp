@@ -5,6 +5,7 @@
 #include "core/AppFile.h"
 #include "core/ErrorReport.h"
 #include "core/Ui.h"
+#include "core/Zoom.h"
 #include "store/dbMod.h"
 
 namespace zelq {
@@ -20,6 +21,7 @@ void SetFolders(AppState& s, const QString& programFolder, Ui& ui) {
   s.JpgPath = s.AppPath + QStringLiteral("jpg/");
   s.DataPath = WritableFolder(s.AppPath, ui, kMainSource);
   s.AppFile = s.DataPath + QStringLiteral("zelq.txt");
+  s.ZoomFile = s.DataPath + kZoomFileName;
 }
 
 }  // namespace
@@ -37,6 +39,8 @@ StartResult Main(AppState& s, Services& sv, InstanceLock& lock, const QString& p
   }
   s.SetDefaults();
   ReadAppFile(s, sv.ui);
+  s.ZoomPercent = ReadZoomFile(s.ZoomFile);
+  s.ZoomShown = sv.ui.Zoom(s.ZoomPercent);
   return StartResult::ShowMenu;
 }
 

@@ -11,6 +11,7 @@
 #include "core/Services.h"
 #include "platform/ApiMod.h"
 #include "store/dbMod.h"
+#include "widgets/ProgramZoom.h"
 #include "widgets/QtUi.h"
 #include "widgets/WindowKit.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
   if (zelq::Main(state, services, lock, QCoreApplication::applicationDirPath()) !=
       zelq::StartResult::ShowMenu)
     return 0;
+  zelq::ZoomKeys zoomKeys(state, ui);
+  app.installEventFilter(&zoomKeys);
   zelq::WindowNavigator nav(state, services);
   nav.Show(zelq::Screen::Menu);
   lock.OnRaiseRequest(&zelq::WindowNavigator::RaiseWindows);

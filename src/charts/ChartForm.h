@@ -9,6 +9,7 @@
 #include "charts/ChartLogic.h"
 #include "charts/ChartPlot.h"
 #include "core/ScreenNav.h"
+#include "widgets/ProgramZoom.h"
 #include "widgets/WindowKit.h"
 
 class QFrame;
@@ -29,8 +30,12 @@ struct ChartPlaces {
 
 inline constexpr int kScaleLabels = 11;  // lblY(0..10): 0% .. 100%
 
-class ChartForm : public QWidget {
+class ChartForm : public QWidget, public ZoomAware {
   Q_OBJECT
+
+ public:
+  // The plots are painted for the screen's pixels: again at a new zoom.
+  void ZoomChanged() override { PaintPlots(); }
 
  protected:
   ChartForm(const char* name, const ChartPlaces& places, ScreenNav& nav);
@@ -38,6 +43,8 @@ class ChartForm : public QWidget {
   virtual ChartLogic& Logic() = 0;
   // Reads the history and draws the chart; runs once, before the window shows.
   virtual void Form_Load() = 0;
+  // Paints the loaded plots onto their boxes.
+  virtual void PaintPlots() = 0;
 
   // Creates a chart, moves it to the shared place, loads it and shows it
   // with the focus on "閉じる".

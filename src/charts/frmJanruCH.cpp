@@ -34,8 +34,10 @@ frmJanruCH* frmJanruCH::frmShow(AppState& s, Services& sv, ScreenNav& nav) {
 void frmJanruCH::Form_Load() {
   logic_.Form_Load();
   setWindowTitle(logic_.View().caption);
-  ShowPlot(picJanruCH, logic_.View().picJanruCH);
+  PaintPlots();
   SpeakPlot(picJanruCH, kGenrePlotName, logic_.View().bars);
 }
+
+void frmJanruCH::PaintPlots() { ShowPlot(picJanruCH, logic_.View().picJanruCH); }
 
 }  // namespace zelq

@@ -22,6 +22,7 @@ class frmJanruCH : public ChartForm {
  protected:
   ChartLogic& Logic() override { return logic_; }
   void Form_Load() override;
+  void PaintPlots() override;
 
  private:
   JanruCHLogic logic_;

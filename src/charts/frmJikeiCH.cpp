@@ -35,10 +35,14 @@ frmJikeiCH* frmJikeiCH::frmShow(AppState& s, Services& sv, ScreenNav& nav) {
 void frmJikeiCH::Form_Load() {
   logic_.Form_Load();
   setWindowTitle(logic_.View().caption);
-  ShowPlot(picJikeich, logic_.View().picJikeich);
-  ShowPlot(picJanru, logic_.View().picJanru, GothicFont(kStripPixels));
+  PaintPlots();
   SpeakPlot(picJikeich, kTimePlotName, logic_.View().points);
   SpeakPlot(picJanru, kScopeStripName, {});
+}
+
+void frmJikeiCH::PaintPlots() {
+  ShowPlot(picJikeich, logic_.View().picJikeich);
+  ShowPlot(picJanru, logic_.View().picJanru, GothicFont(kStripPixels));
 }
 
 }  // namespace zelq

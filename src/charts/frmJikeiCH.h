@@ -20,6 +20,7 @@ class frmJikeiCH : public ChartForm {
  protected:
   ChartLogic& Logic() override { return logic_; }
   void Form_Load() override;
+  void PaintPlots() override;
 
  private:
   JikeiCHLogic logic_;

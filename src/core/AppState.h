@@ -31,10 +31,14 @@ struct AppState {
   QString HtmlPath;    // AppPath + "Html/"
   QString DataPath;    // folder of the files written: AppPath, or the user's data folder
   QString AppFile;     // DataPath + "zelq.txt"
+  QString ZoomFile;    // DataPath + kZoomFileName
   QString JpgPath;     // AppPath + "jpg/"
   QString ZuhanPath;   // figure folder on the figure volume, ending in "/"
   QString CdDrive;     // mount point of the figure volume, "" when not found
   QString ZuhanImage;  // the figure image standing in for the volume, "" when none
+
+  int ZoomPercent = 100;  // the zoom kept in ZoomFile
+  int ZoomShown = 100;  // the zoom the windows are drawn at: ZoomPercent, or less on a small screen
 
   int16_t FormLeft = 0;  // shared window position in twips
   int16_t FormTop = 0;

@@ -25,6 +25,10 @@ class Ui {
   // Shown only when the task takes long enough to be noticed.
   virtual void Progress(const QString& /*text*/, int /*done*/, int /*total*/) {}
 
+  // Draws every window at `percent` %, or at the largest step below it at
+  // which the main screens fit the screen; returns the percent drawn at.
+  virtual int Zoom(int percent) { return percent; }
+
   void Notice(const QString& text) { MsgBox(text, kMessageTitle, MsgIcon::None); }
 
   // A notice whose text must not leave the window: nothing in it can be

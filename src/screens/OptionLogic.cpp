@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Ui.h"
+#include "core/Zoom.h"
 #include "platform/ApiMod.h"
 #include "store/dbMod.h"
 
@@ -40,6 +41,18 @@ void OptionLogic::Form_Load() {
   const int item = Choice(s_.NenjiIdx, kNenjiItems);
   view_.nenjiText = item < 0 ? QString() : NenjiItems()[item];
   view_.zuhan = Choice(FileNumber(s_.ZuhanMode), 2);
+  ShowZoom();
+}
+
+void OptionLogic::cmbZoom_Click(int index) {
+  if (index < 0 || index >= int(kZoomSteps.size())) return;
+  ChangeZoom(s_, sv_.ui, kZoomSteps[index]);
+  ShowZoom();
+}
+
+void OptionLogic::ShowZoom() {
+  view_.zoom = ZoomStepIndex(s_.ZoomPercent);
+  view_.zoomNote = ZoomNote(s_.ZoomPercent, s_.ZoomShown);
 }
 
 void OptionLogic::optJanru_Click(int index) {

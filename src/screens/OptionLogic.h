@@ -28,6 +28,8 @@ struct OptionView {
   int zuhan = -1;                             // optZuhan: 0 with figures, 1 without
   bool janruEnabled = true;                   // genre mode's chkJSyu(0..12), optMSyu(0..1)
   bool nenjiEnabled = true;                   // examination mode's optNenji(0..2), cmbNenji
+  int zoom = -1;                              // cmbZoom: the step of the zoom kept
+  QString zoomNote;                           // why the windows are drawn smaller, or ""
 
   bool operator==(const OptionView&) const = default;
 };
@@ -50,6 +52,12 @@ class OptionLogic {
   void optNenji_Click(int index);
   void cmbNenji_Change(const QString& text);
   void optZuhan_Click(int index);
+
+  // The zoom takes effect at once and is kept at once, apart from the other
+  // options: it is the program's, not the next drill's.
+  void cmbZoom_Click(int index);
+  // Shows the zoom as it is now, after a change from any window.
+  void ShowZoom();
 
   // Takes every control, disabled ones too, into AppState; the window then closes.
   void cmdOK_Click();

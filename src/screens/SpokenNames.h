@@ -23,5 +23,6 @@ inline const QString kScopeFrameName = QStringLiteral("出題する問題");
 inline const QString kNenjiFrameName = QStringLiteral("年次別出題");
 inline const QString kNenjiListName = QStringLiteral("年次");
 inline const QString kZuhanFrameName = QStringLiteral("図の有無");
+inline const QString kZoomName = QStringLiteral("表示の大きさ");
 
 }  // namespace zelq

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/Zoom.h"
 #include "screens/SpokenNames.h"
 #include "store/GenreCode.h"
 #include "widgets/WindowKit.h"
@@ -85,6 +86,7 @@ frmOption::frmOption(AppState& s, Services& sv, ScreenNav& nav) : logic_(s, sv),
   CreateGenreFrame();
   CreateNenjiFrame();
   CreateZuhanFrame();
+  CreateZoom();
   CreateButtons();
   Connect();
 }
@@ -146,6 +148,20 @@ void frmOption::CreateZuhanFrame() {
       AddOption(frameZuhan, "optZuhan", 1, QStringLiteral("図なしで出題"), {360, 810, 3015, 360});
 }
 
+void frmOption::CreateZoom() {
+  lblZoom = AddLabel(this, "lblZoom", {480, 7140, 1560, 360});
+  lblZoom->setText(kZoomName);
+  lblZoom->setFont(PointFont(12));
+  cmbZoom = new QComboBox(this);
+  cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
+  for (int percent : kZoomSteps) cmbZoom->addItem(QStringLiteral("%1 %").arg(percent));
+  Place(cmbZoom, {2160, 7110, 1335, 390});
+  lblZoom->setBuddy(cmbZoom);
+  SetSpoken(cmbZoom, kZoomName);
+  lblZoomNote = AddLabel(this, "lblZoomNote", {3720, 7140, 3840, 360});
+  lblZoomNote->setWordWrap(true);
+}
+
 void frmOption::CreateButtons() {
   cmdClearChk =
       AddButton(this, "cmdClearChk", QStringLiteral("不出題問題のクリア"), {7560, 6360, 3015, 495});
@@ -179,6 +195,10 @@ void frmOption::Connect() {
             [this, i](bool on) { logic_.chkJSyu_Click(i, on); });
   connect(cmbNenji, &QComboBox::editTextChanged, this,
           [this](const QString& t) { logic_.cmbNenji_Change(t); });
+  connect(cmbZoom, &QComboBox::activated, this, [this](int index) {
+    logic_.cmbZoom_Click(index);
+    Render();
+  });
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     logic_.cmdOK_Click();
     close();
@@ -214,6 +234,14 @@ void frmOption::Render() {
   }
   cmbNenji->setEnabled(v.nenjiEnabled);
   ShowGroup(optZuhan, v.zuhan, true);
+  cmbZoom->setCurrentIndex(v.zoom);
+  lblZoomNote->setText(v.zoomNote);
+  SetSpoken(cmbZoom, kZoomName, v.zoomNote);
+}
+
+void frmOption::ZoomChanged() {
+  logic_.ShowZoom();
+  Render();
 }
 
 TwipPos frmOption::Position() const { return PixelsToTwips(pos()); }

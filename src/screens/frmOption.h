@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "screens/OptionLogic.h"
+#include "widgets/ProgramZoom.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +19,7 @@ class QRadioButton;
 namespace zelq {
 
 // The options screen's window over OptionLogic.
-class frmOption : public QWidget {
+class frmOption : public QWidget, public ZoomAware {
   Q_OBJECT
 
  public:
@@ -26,6 +27,8 @@ class frmOption : public QWidget {
 
   // Creates the options screen at the shared place, filled from AppState.
   static frmOption* frmShow(AppState& s, Services& sv, ScreenNav& nav);
+
+  void ZoomChanged() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -35,6 +38,7 @@ class frmOption : public QWidget {
   void CreateGenreFrame();
   void CreateNenjiFrame();
   void CreateZuhanFrame();
+  void CreateZoom();
   void CreateButtons();
   void Connect();
   template <std::size_t N>
@@ -57,6 +61,9 @@ class frmOption : public QWidget {
   QComboBox* cmbNenji = nullptr;
   QGroupBox* frameZuhan = nullptr;
   std::array<QRadioButton*, 2> optZuhan{};
+  QLabel* lblZoom = nullptr;
+  QComboBox* cmbZoom = nullptr;
+  QLabel* lblZoomNote = nullptr;
   QPushButton* cmdClearChk = nullptr;
   QPushButton* cmdHelp = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "widgets/ProgramZoom.h"
+
 namespace zelq {
 
 namespace {
@@ -85,5 +87,7 @@ void QtUi::Progress(const QString& text, int done, int total) {
   }
   progress_->setValue(done);
 }
+
+int QtUi::Zoom(int percent) { return SetProgramZoom(percent); }
 
 }  // namespace zelq

@@ -41,6 +41,7 @@ QPixmap LoadPicture(const QString& file, qreal ratio) {
 }
 
 void SetPicture(QLabel* label, const QString& file) {
+  label->setProperty(kPictureFileProperty, file);
   const QPixmap pixmap = LoadPicture(file, label->devicePixelRatioF());
   if (pixmap.isNull())
     label->clear();

@@ -26,7 +26,9 @@ QString PictureFile(const QString& file, qreal ratio);
 QPixmap LoadPicture(const QString& file, qreal ratio);
 
 // Shows the picture in `file` in the label, for the label's screen; an empty
-// name or a missing file leaves the label empty.
+// name or a missing file leaves the label empty. The label keeps the name in
+// kPictureFileProperty, to draw it again when the screen's scale changes.
 void SetPicture(QLabel* label, const QString& file);
+inline constexpr char kPictureFileProperty[] = "zelqPictureFile";
 
 }  // namespace zelq

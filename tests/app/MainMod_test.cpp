@@ -52,6 +52,25 @@ TEST(MainStartUp, ReadsTheSettingsFileOverTheDefaults) {
   EXPECT_EQ(pf.state.MSyuMode, AnsweredFilter::LeaveOutCorrect);
 }
 
+// The zoom comes from its own file and is drawn before the first window;
+// the settings file is not involved.
+TEST(MainStartUp, DrawsAtTheZoomKeptInItsOwnFile) {
+  ProgramFolder pf;
+  ASSERT_EQ(pf.Start(), StartResult::ShowMenu);
+  EXPECT_EQ(pf.state.ZoomFile, pf.Path("zelq-zoom.txt"));
+  EXPECT_EQ(pf.ui.zooms, std::vector<int>{100});
+
+  ProgramFolder kept;
+  kept.Write("zelq-zoom.txt", "175\r\n");
+  kept.ui.zoomFits = 150;
+  ASSERT_EQ(kept.Start(), StartResult::ShowMenu);
+  EXPECT_EQ(kept.ui.zooms, std::vector<int>{175});
+  EXPECT_EQ(kept.state.ZoomPercent, 175);
+  EXPECT_EQ(kept.state.ZoomShown, 150);
+  EXPECT_TRUE(kept.ui.shown.empty());  // said on the options screen, not at every start
+  EXPECT_FALSE(QFile::exists(kept.Path("zelq.txt")));
+}
+
 TEST(MainStartUp, MissingDatabaseShowsOnlyTheMessageAndTouchesNothing) {
   ProgramFolder pf({}, /*withDatabase=*/false);
   pf.Write("zelq.txt", kOldSettings);

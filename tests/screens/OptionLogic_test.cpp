@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include "core/Zoom.h"
 #include "screens/MenuLogic.h"
 #include "screens/OptionsFixture.h"
 
@@ -23,8 +26,10 @@ struct OptionTest : ::testing::Test {
 TEST_F(OptionTest, LoadingFillsEveryControlAndAppliesTheStoredMode) {
   std::array<GenreFlag, kGenreCount> firstRunGenres{};
   firstRunGenres[8] = GenreFlag::Chosen;
-  OptionView byGenre{0, firstRunGenres, 1, 2, QStringLiteral("３５回 2000年"), 0, true, false};
-  OptionView byExamination{1, kSomeGenres, 0, 1, QStringLiteral("３１回 1996年"), 1, false, true};
+  OptionView byGenre{0, firstRunGenres, 1,     2, QStringLiteral("３５回 2000年"),
+                     0, true,           false, 0, QString()};
+  OptionView byExamination{1, kSomeGenres, 0,    1, QStringLiteral("３１回 1996年"),
+                           1, false,       true, 0, QString()};
 
   option.Form_Load();  // the first run's options
   EXPECT_EQ(option.View(), byGenre);
@@ -151,6 +156,37 @@ TEST_F(OptionTest, NoLeavesTheDatabaseUntouchedAndYesClearsForGood) {
   EXPECT_EQ(MarksOnDisk(pf), ClearedMarks());
   MakeRst(s, pf.ui);
   EXPECT_EQ(s.RstCount, 10);  // K1 without the correct ones holds all ten again
+}
+
+// The zoom is the program's: it is drawn and kept at once, whatever becomes
+// of the other choices, and the settings file is not touched.
+TEST_F(OptionTest, TheZoomTakesEffectAtOnceAndIsKeptApart) {
+  option.Form_Load();
+  const auto stored = Options();
+  option.cmbZoom_Click(2);
+  EXPECT_EQ(pf.ui.zooms.back(), 150);
+  EXPECT_EQ(option.View().zoom, 2);
+  EXPECT_EQ(option.View().zoomNote, "");
+  EXPECT_EQ(pf.Read(kZoomFileName), "150\r\n");
+  EXPECT_FALSE(QFile::exists(pf.Path("zelq.txt")));
+  option.Form_Unload({});  // closed without OK: the zoom stays
+  EXPECT_EQ(Options(), stored);
+  EXPECT_EQ(s.ZoomPercent, 150);
+}
+
+TEST_F(OptionTest, AZoomTheScreenCapsShowsWhy) {
+  pf.ui.zoomFits = 125;
+  option.Form_Load();
+  option.cmbZoom_Click(4);
+  EXPECT_EQ(option.View().zoom, 1);  // 125 % is what is drawn and kept
+  EXPECT_EQ(
+      pf.ui.Lines(),
+      QStringList{"メッセージ|表示の大きさ 200 % はこの画面に収まりません。125 % で表示します。"});
+
+  s.ZoomPercent = 175;  // kept on a larger screen, drawn at 125 % on this one
+  option.ShowZoom();
+  EXPECT_EQ(option.View().zoom, 3);
+  EXPECT_EQ(option.View().zoomNote, "画面に収まらないため、125 % で表示しています。");
 }
 
 TEST_F(OptionTest, HelpOpensTheOptionsPage) {

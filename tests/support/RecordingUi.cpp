@@ -1,5 +1,7 @@
 #include "support/RecordingUi.h"
 
+#include <algorithm>
+
 namespace zelq::test {
 
 void RecordingUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {
@@ -12,6 +14,11 @@ bool RecordingUi::AskYesNo(const QString& text, const QString& title) {
   const bool yes = answers.front();
   answers.pop_front();
   return yes;
+}
+
+int RecordingUi::Zoom(int percent) {
+  zooms.push_back(percent);
+  return std::min(percent, zoomFits);
 }
 
 QStringList RecordingUi::Lines() const {
