@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 
+#include "widgets/ScreenPicture.h"
+
 namespace zelq {
 
 namespace {
@@ -24,6 +26,17 @@ QImage ReadFigure(const FigureSource& source, const QString& path) {
   if (!device) return QImage();
   QImageReader reader(device.get());
   return Decode(reader);
+}
+
+QImage ReadFigure(const FigureSource& source, const QString& path, qreal ratio) {
+  const QImage picture = ReadFigure(source, path);
+  if (picture.isNull() || ratio <= 1) return picture;
+  const std::optional<QString> doublePath = source.FindPath(DoublePictureFile(path));
+  if (!doublePath) return picture;
+  QImage doubled = ReadFigure(source, *doublePath);
+  if (doubled.size() != picture.size() * 2) return picture;  // damaged, or another picture's
+  doubled.setDevicePixelRatio(kDoublePictureRatio);
+  return doubled;
 }
 
 QImage ReadFigure(const QString& path) {

@@ -16,6 +16,12 @@ inline constexpr int kFigureAllocationLimitMb = 256;
 
 // The picture at `path` in `source`, or a null image when it cannot be shown.
 QImage ReadFigure(const FigureSource& source, const QString& path);
+// The picture at `path` for a window of `ratio` device pixels a pixel: above
+// 1, the one drawn at twice its size beside it (DoublePictureFile) with that
+// ratio, when `source` holds it, it reads and it is exactly twice the
+// picture's size; otherwise the picture itself. Either way it covers the
+// picture's size on the screen. Null when the picture cannot be read.
+QImage ReadFigure(const FigureSource& source, const QString& path, qreal ratio);
 // The picture in the file `path` on disk.
 QImage ReadFigure(const QString& path);
 

@@ -32,6 +32,12 @@ std::optional<QString> FigureSource::Find(const QString& name) const {
   return entry && ImageHasFile(image_, *entry) ? path : std::nullopt;
 }
 
+std::optional<QString> FigureSource::FindPath(const QString& path) const {
+  const QString root = QDir::cleanPath(folder_) + QLatin1Char('/');
+  if (!path.startsWith(root)) return std::nullopt;
+  return Find(path.mid(root.size()));
+}
+
 std::unique_ptr<QIODevice> FigureSource::Open(const QString& path) const {
   if (image_.isEmpty()) {
     auto file = std::make_unique<QFile>(path);

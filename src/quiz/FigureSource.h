@@ -27,6 +27,9 @@ class FigureSource {
   // The path of the figure `name` when the folder holds a file by that name;
   // nothing when it is missing or the name leads out of the folder.
   std::optional<QString> Find(const QString& name) const;
+  // Find for a path in the figure folder (one from Find with another file
+  // name): the same path when Find gives it for its name there, else nothing.
+  std::optional<QString> FindPath(const QString& path) const;
   // The figure at `path` (from Find) opened for reading; nothing when it
   // cannot be read, or is larger than kMaxFigureBytes in an image.
   std::unique_ptr<QIODevice> Open(const QString& path) const;

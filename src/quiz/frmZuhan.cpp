@@ -33,16 +33,19 @@ frmZuhan* frmZuhan::Find(QWidget* owner) {
 // around it, so the outer corner is where the window is moved to.
 void frmZuhan::frmShow(QWidget* owner, const FigureSource& source, const QString& gname, double fx,
                        double fy) {
-  const QImage picture = ReadFigure(source, gname);
   frmZuhan* form = Find(owner);
+  // A window not made yet opens beside its owner, on the owner's screen.
+  const qreal ratio = (form ? form : owner)->devicePixelRatioF();
+  const QImage picture = ReadFigure(source, gname, ratio);
   if (picture.isNull()) {
     if (form) form->close();
     return;
   }
   if (!form) form = new frmZuhan(owner);
+  const QSize size = picture.deviceIndependentSize().toSize();
   form->imgZuhan->setPixmap(QPixmap::fromImage(picture));
-  form->imgZuhan->setGeometry(0, 0, picture.width(), picture.height());
-  form->setFixedSize(picture.size());
+  form->imgZuhan->setGeometry(QRect(QPoint(), size));
+  form->setFixedSize(size);
   form->move(Tw(static_cast<int>(fx)), Tw(static_cast<int>(fy)));
   form->show();
   // The window takes the keyboard, so that Enter or Escape closes it again.

@@ -1,7 +1,9 @@
 #pragma once
 // The enlarged-figure window: a figure of the quiz screen at its own size,
-// beside the quiz screen; it takes the keyboard when it opens, and a click on
-// the picture, Enter or Escape closes it.
+// beside the quiz screen (on a screen scaled above 100 %, from the figure
+// drawn at twice its size where there is one: FigureReader.h); it takes the
+// keyboard when it opens, and a click on the picture, Enter or Escape closes
+// it.
 
 #include <QWidget>
 

@@ -9,8 +9,6 @@ namespace zelq {
 
 namespace {
 
-constexpr qreal kDoubleRatio = 2;
-
 QPixmap Read(const QString& file) {
   return file.endsWith(QLatin1String(".raw")) ? RawPixmap(file) : QPixmap(file);
 }
@@ -34,7 +32,7 @@ QPixmap LoadPicture(const QString& file, qreal ratio) {
   const QString chosen = PictureFile(file, ratio);
   if (chosen != file) {
     QPixmap doubled = Read(chosen);
-    doubled.setDevicePixelRatio(kDoubleRatio);
+    doubled.setDevicePixelRatio(kDoublePictureRatio);
     if (!doubled.isNull()) return doubled;  // else a damaged double: the picture itself
   }
   return Read(file);

@@ -11,6 +11,9 @@ class QLabel;
 
 namespace zelq {
 
+// The device pixel ratio of a picture drawn at twice the size.
+inline constexpr qreal kDoublePictureRatio = 2;
+
 // The name of the picture drawn at twice the size of `file`:
 // "jpg/e.jpg" -> "jpg/e@2x.jpg".
 QString DoublePictureFile(const QString& file);

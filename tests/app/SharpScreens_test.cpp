@@ -1,7 +1,7 @@
 // The windows on a screen scaled to 200 % (this test runs with
-// QT_SCALE_FACTOR=2): every picture of the program is shown from the one
-// drawn at twice its size, pixel for pixel, and the charts' plots are painted
-// at the screen's own pixels.
+// QT_SCALE_FACTOR=2): every picture of the program and the enlarged figure
+// are shown from the one drawn at twice its size, pixel for pixel, and the
+// charts' plots are painted at the screen's own pixels.
 
 #include <QApplication>
 #include <QLabel>
@@ -13,8 +13,11 @@
 #include "charts/ChartWindows.h"
 #include "charts/frmJanruCH.h"
 #include "charts/frmJikeiCH.h"
+#include "platform/FigureImage.h"
+#include "quiz/FigureReader.h"
 #include "quiz/QuizWindows.h"
 #include "quiz/frmMessage.h"
+#include "quiz/frmZuhan.h"
 #include "support/Screenshot.h"
 #include "widgets/ScreenPicture.h"
 #include "widgets/WindowKit.h"
@@ -24,6 +27,8 @@ namespace zelq::test {
 namespace {
 
 const QString kJpg = QStringLiteral(ZELQ_PROGRAM_DIR "/jpg/");
+const QString kFigureImage = QStringLiteral(ZELQ_PROGRAM_DIR "/ZELQ_EXAM.iso");
+const QString kFigures = QStringLiteral(ZELQ_FIGURE_VOLUME "/Zuhan/");
 
 QImage Pixels(const QPixmap& pixmap) {
   return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
@@ -64,6 +69,30 @@ class SharpScreensTest : public QObject {
     Click(quiz, "cmdHantei");
     QVERIFY(ShowsDoubleOf(mark, kJpg + "e3.jpg") || ShowsDoubleOf(mark, kJpg + "f3.jpg"));
     SaveScreenshot(quiz, "frmMondai@2x");
+  }
+
+  // A question's figure from the figure image the build made, beside the
+  // program: the enlarged figure shows the double in a window of the
+  // figure's own size.
+  void enlargedFigureShowsItsDouble() {
+    if (!QFile::exists(kFigureImage)) QSKIP("no figure image in this build");
+    const QString name = QStringLiteral("k3_elbow_lever.jpg");
+    std::vector<QuestionRow> rows = Questions(1, 10, "K1", "35");
+    for (QuestionRow& row : rows) row.jpg = name;
+    QuizRun run(rows);
+    run.pf.state.JpgPath = kJpg;
+    run.pf.state.ZuhanMode = FigureMode::WithFigures;
+    QVERIFY(QFile::copy(kFigureImage, run.pf.Path(kFigureImageName)));
+    frmMondai* quiz = run.StartDrill();
+    QVERIFY(quiz);
+    Click(quiz, "imgMondai");
+    auto* zuhan = OpenWindow<frmZuhan>();
+    QVERIFY(zuhan);
+    const QImage figure = ReadFigure(kFigures + name);
+    const QImage doubled = ReadFigure(kFigures + DoublePictureFile(name));
+    QCOMPARE(zuhan->size(), figure.size());
+    QCOMPARE(Pixels(Child<QLabel>(zuhan, "imgZuhan")->grab()), Pixels(QPixmap::fromImage(doubled)));
+    SaveScreenshot(zuhan, "frmZuhan@2x");
   }
 
   void judgementMessageShowsItsDoubleBanner() {

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/PictureDifference.h"
 #include "widgets/RawPicture.h"
 #include "widgets/ScreenPicture.h"
 
@@ -77,21 +78,6 @@ QImage ReadPicture(const QString& path) {
   return QImage(path);
 }
 
-// The mean difference of two pictures of one size, over every channel of
-// every pixel, out of 255.
-double MeanDifference(const QImage& a, const QImage& b) {
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  double sum = 0;
-  for (int row = 0; row < x.height(); ++row)
-    for (int col = 0; col < x.width(); ++col) {
-      const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-             std::abs(qBlue(p) - qBlue(q));
-    }
-  return sum / (3.0 * x.width() * x.height());
-}
-
 // Every picture is drawn at twice its size as well ("name@2x.ext"), for
 // scaled screens: exactly twice as large and, brought down, the same picture.
 TEST(Pictures, EachHasItsDoubleDrawnTheSame) {
@@ -108,9 +94,7 @@ TEST(Pictures, EachHasItsDoubleDrawnTheSame) {
     ASSERT_FALSE(single.isNull()) << S(file);
     ASSERT_FALSE(twice.isNull()) << S(doubled);
     EXPECT_EQ(twice.size(), single.size() * 2) << S(doubled);
-    const QImage down =
-        twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_LT(MeanDifference(single, down), 6.0) << S(doubled);
+    EXPECT_LT(zelq::test::DifferenceBroughtDown(single, twice), 6.0) << S(doubled);
   }
 }
 

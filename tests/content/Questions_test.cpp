@@ -2,7 +2,8 @@
 // data/questions/*.txt covers every genre and every examination with its
 // three parts, keeps each examination's numbers in its own block, holds
 // well-formed answers and explanations, and every figure a question shows is
-// drawn on the figure volume. Also the program icon the build draws.
+// drawn on the figure volume, also at twice its size. Also the program icon
+// the build draws.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include "store/GenreCode.h"
 #include "store/dbMod.h"
 #include "support/Fixture.h"
+#include "support/PictureDifference.h"
+#include "widgets/ScreenPicture.h"
 
 namespace zelq::test {
 namespace {
@@ -162,17 +165,40 @@ TEST(SampleQuestions, EveryFigureIsDescribedAndDrawn) {
     EXPECT_TRUE(size.width() >= 380 && size.width() <= 620) << S(name);
     EXPECT_TRUE(size.height() >= 280 && size.height() <= 480) << S(name);
   }
+  QSet<QString> expected = described;
+  for (const QString& name : described) expected.insert(DoublePictureFile(name));
   const QStringList drawn = QDir(kFigureDir).entryList(QDir::Files);
-  EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()), described);
+  EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()), expected);
 }
 
-// The image in the program folder holds every figure under the name the
-// questions give, byte for byte as drawn, and counts as the figure volume.
+// Each figure is drawn at twice its size as well, for the enlarged figure on
+// scaled screens: exactly twice as large, a JPEG like the figure and,
+// brought down, the same picture.
+TEST(SampleQuestions, EveryFigureHasItsDoubleDrawnTheSame) {
+  for (const QString& name : DescribedFigures()) {
+    const QString doubled = DoublePictureFile(name);
+    const QImage single(kFigureDir + QLatin1Char('/') + name);
+    QImageReader reader(kFigureDir + QLatin1Char('/') + doubled);
+    reader.setDecideFormatFromContent(true);
+    EXPECT_EQ(reader.format(), "jpeg") << S(doubled);
+    const QImage twice = reader.read();
+    ASSERT_FALSE(single.isNull()) << S(name);
+    ASSERT_FALSE(twice.isNull()) << S(doubled);
+    EXPECT_EQ(twice.size(), single.size() * 2) << S(doubled);
+    EXPECT_LT(DifferenceBroughtDown(single, twice), 6.0) << S(doubled);
+  }
+}
+
+// The image in the program folder holds every figure and its double under the
+// names the questions give, byte for byte as drawn, and counts as the figure
+// volume.
 TEST(SampleQuestions, TheFigureImageHoldsEveryFigureAsDrawn) {
   const QString image = QStringLiteral(ZELQ_FIGURE_IMAGE);
   if (!QFile::exists(image)) GTEST_SKIP() << "no figure image in this build (genisoimage missing)";
   EXPECT_TRUE(IsFigureImage(image, QStringLiteral("ZELQ_EXAM")));
-  for (const QString& name : DescribedFigures()) {
+  QStringList names;
+  for (const QString& name : DescribedFigures()) names << name << DoublePictureFile(name);
+  for (const QString& name : names) {
     QFile drawn(kFigureDir + QLatin1Char('/') + name);
     ASSERT_TRUE(drawn.open(QIODevice::ReadOnly)) << S(name);
     EXPECT_EQ(ReadImageFile(image, QStringLiteral("Zuhan/") + name, 1 << 24), drawn.readAll())

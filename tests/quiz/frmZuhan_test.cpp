@@ -19,9 +19,11 @@ namespace zelq::test {
 
 namespace {
 
-// A figure as the figure volume holds them: a JPEG of the given size.
-QByteArray FigureJpeg(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
+// A figure as the figure volume holds them: a JPEG of the given size, drawn
+// with `scale` device pixels a pixel (2: the figure drawn at twice its size).
+QByteArray FigureJpeg(QSize size, int scale = 1) {
+  QImage image(size * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
   image.fill(Qt::white);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -79,6 +81,13 @@ struct FigureRun : QuizRun {
 };
 
 QLabel* Thumbnail(QWidget* quiz) { return Child<QLabel>(quiz, "imgMondai"); }
+
+// The screen's scale this run expects: 1, or $ZELQ_EXPECT_RATIO when the run
+// scales the screens.
+qreal ExpectedRatio() {
+  const int ratio = qEnvironmentVariableIntValue("ZELQ_EXPECT_RATIO");
+  return ratio > 0 ? ratio : 1;
+}
 
 // Judges the waiting question and presents the next one.
 void NextQuestion(QWidget* quiz) {
@@ -181,6 +190,50 @@ class frmZuhanTest : public QObject {
     }
     NextQuestion(quiz);  // no figure: the thumbnail is passed over
     QCOMPARE(Thumbnail(quiz)->focusPolicy(), Qt::NoFocus);
+    QVERIFY(run.pf.ui.shown.empty());
+  }
+
+  // Above 100 % the window shows the figure drawn at twice its size where
+  // there is a good one: sharper, in the same place at the same size; at
+  // 100 %, or without a readable double, the figure itself. CTest runs this
+  // at both scales.
+  void theFigureSuitsTheScreensScale_data() {
+    QTest::addColumn<bool>("fromImage");
+    QTest::addColumn<QByteArray>("doubleFile");  // Zuhan/fig@2x.jpg; none when empty
+    QTest::addColumn<bool>("readable");
+    const QByteArray twice = FigureJpeg({600, 400}, 2);
+    for (const bool fromImage : {false, true}) {
+      const char* where = fromImage ? "image" : "folder";
+      QTest::addRow("%s, double drawn", where) << fromImage << twice << true;
+      QTest::addRow("%s, no double", where) << fromImage << QByteArray() << false;
+      QTest::addRow("%s, damaged double", where) << fromImage << twice.left(200) << false;
+    }
+  }
+  void theFigureSuitsTheScreensScale() {
+    QFETCH(bool, fromImage);
+    QFETCH(QByteArray, doubleFile);
+    QFETCH(bool, readable);
+    if (fromImage && !CanMakeIsoImages()) QSKIP("no genisoimage");
+    FigureRun run;
+    if (!doubleFile.isEmpty()) run.pf.Write("Zuhan/fig@2x.jpg", doubleFile);
+    if (fromImage) run.UseImageOnly();
+    frmMondai* quiz = run.StartDrill();
+    QVERIFY(quiz);
+    QCOMPARE(quiz->devicePixelRatioF(), ExpectedRatio());
+
+    Click(quiz, "imgMondai");
+    QPointer<frmZuhan> zuhan = OpenWindow<frmZuhan>();
+    QVERIFY(zuhan);
+    QCOMPARE(zuhan->size(), QSize(600, 400));
+    auto* picture = Child<QLabel>(zuhan, "imgZuhan");
+    QCOMPARE(picture->geometry(), QRect(0, 0, 600, 400));
+    const bool doubled = readable && ExpectedRatio() > 1;
+    const QImage shown = picture->pixmap().toImage();
+    QCOMPARE(shown.devicePixelRatio(), doubled ? 2.0 : 1.0);
+    const QImage figure = ReadFigure(run.pf.Path(doubled ? "Zuhan/fig@2x.jpg" : "Zuhan/fig.jpg"));
+    QCOMPARE(shown, figure.convertToFormat(shown.format()));
+    if (readable && !fromImage)
+      SaveScreenshot(zuhan, qPrintable(QStringLiteral("figure-window-%1x").arg(ExpectedRatio())));
     QVERIFY(run.pf.ui.shown.empty());
   }
 

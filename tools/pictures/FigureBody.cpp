@@ -48,8 +48,8 @@ void DrawStandingBody(QPainter& p, const Stance& s) {
 // rear end after the landmark it passes; the landmarks are marked on the
 // body, and the wrist of the hanging arm, at the greater trochanter's
 // height, has its own name.
-QImage CaneHeight() {
-  Sheet s(540, 470);
+QImage CaneHeight(int scale) {
+  Sheet s(540, 470, scale);
   QPainter& p = s.p();
   const Stance stance{QPointF(212, 448), 410};
   DrawStandingBody(p, stance);
@@ -82,8 +82,8 @@ QImage CaneHeight() {
 }
 
 // The ideal standing posture with the line of gravity and five joint marks.
-QImage Posture() {
-  Sheet s(420, 470);
+QImage Posture(int scale) {
+  Sheet s(420, 470, scale);
   QPainter& p = s.p();
   const Stance stance{QPointF(200, 448), 410};
   DrawStandingBody(p, stance);
@@ -108,8 +108,8 @@ void Goniometer(QPainter& p, QPointF knee, double thigh, double shank) {
 }
 
 // Right lower limb from the lateral side, knee flexed 60 degrees.
-QImage KneeRomAxes() {
-  Sheet s(460, 480);
+QImage KneeRomAxes(int scale) {
+  Sheet s(460, 480, scale);
   QPainter& p = s.p();
   const double thigh = 60, shank = 120;  // headings: knee flexed 60 degrees
   const QPointF trochanter(140, 78), spine = trochanter + QPointF(72, -34);
@@ -140,8 +140,8 @@ QImage KneeRomAxes() {
 }
 
 // Forearm horizontal, elbow at 90 degrees, a 50 N weight in the hand.
-QImage ElbowLever() {
-  Sheet s(540, 390);
+QImage ElbowLever(int scale) {
+  Sheet s(540, 390, scale);
   QPainter& p = s.p();
   const QPointF elbow(90, 190), insertion(150, 190), hand(450, 190);
   const QPainterPath arm = Band({QPointF(90, 30), elbow}, 46).united(Band({elbow, hand}, 36));
@@ -170,11 +170,11 @@ QImage ElbowLever() {
 
 }  // namespace
 
-FigureList BodyFigures() {
-  return {{QStringLiteral("p1_cane_height.jpg"), CaneHeight()},
-          {QStringLiteral("k3_posture.jpg"), Posture()},
-          {QStringLiteral("p1_knee_rom_axes.jpg"), KneeRomAxes()},
-          {QStringLiteral("k3_elbow_lever.jpg"), ElbowLever()}};
+FigureList BodyFigures(int scale) {
+  return {{QStringLiteral("p1_cane_height.jpg"), CaneHeight(scale)},
+          {QStringLiteral("k3_posture.jpg"), Posture(scale)},
+          {QStringLiteral("p1_knee_rom_axes.jpg"), KneeRomAxes(scale)},
+          {QStringLiteral("k3_elbow_lever.jpg"), ElbowLever(scale)}};
 }
 
 }  // namespace zelq::pictures::figure

@@ -31,8 +31,8 @@ const Outline kTibiaTop = {{170, 258}, {176, 278}, {205, 312}, {215, 440}, {285,
 // clang-format on
 
 // Right knee in extension from the lateral side, anterior to the right.
-QImage KneeLigaments() {
-  Sheet s(520, 430);
+QImage KneeLigaments(int scale) {
+  Sheet s(520, 430, scale);
   QPainter& p = s.p();
   Shape(p, Oval(QPointF(196, 300), 18, 14), QColor(236, 236, 236),
         Pen(kGrey, 1.2));  // fibular head
@@ -57,8 +57,8 @@ QImage KneeLigaments() {
 
 // Proximal right femur from the front, medial to the right; dashed A-E are
 // fracture lines.
-QImage FemurFracture() {
-  Sheet s(480, 450);
+QImage FemurFracture(int scale) {
+  Sheet s(480, 450, scale);
   QPainter& p = s.p();
   const QPainterPath femur =
       Smooth({{165, 460}, {165, 260}, {162, 200}, {154, 160}, {148, 118}, {154, 92},  {170, 82},
@@ -101,8 +101,8 @@ void DrawDistalBones(QPainter& p, const QTransform& hand) {
 
 // A Colles fracture from the radial side: the distal fragment and the hand
 // displaced and tilted dorsally, a step on the back of the wrist.
-QImage RadiusFracture() {
-  Sheet s(580, 360);
+QImage RadiusFracture(int scale) {
+  Sheet s(580, 360, scale);
   QPainter& p = s.p();
   const QTransform hand = QTransform().translate(250, 160).rotate(-10);
   std::vector<QPointF> skin = {{0, 240}, {0, 120}, {120, 124}, {232, 132}};
@@ -144,9 +144,9 @@ const Outline kWristBones[] = {
 // is on the right, as one sees the palm of one's own right hand. The
 // outlines above are mirrored about the sheet's vertical centre line; the
 // letters are only moved to their mirrored places, not written mirrored.
-QImage CarpalBones() {
+QImage CarpalBones(int scale) {
   constexpr int kWidth = 520;
-  Sheet s(kWidth, 460);
+  Sheet s(kWidth, 460, scale);
   QPainter& p = s.p();
   const QTransform mirror = QTransform::fromTranslate(kWidth, 0).scale(-1, 1);
   const auto bone = [&](const QPainterPath& shape, const QColor& fill) {
@@ -170,11 +170,11 @@ QImage CarpalBones() {
 
 }  // namespace
 
-FigureList BoneFigures() {
-  return {{QStringLiteral("p3_knee_ligaments.jpg"), KneeLigaments()},
-          {QStringLiteral("p3_femur_fracture.jpg"), FemurFracture()},
-          {QStringLiteral("p3_radius_fracture.jpg"), RadiusFracture()},
-          {QStringLiteral("k1_carpal_bones.jpg"), CarpalBones()}};
+FigureList BoneFigures(int scale) {
+  return {{QStringLiteral("p3_knee_ligaments.jpg"), KneeLigaments(scale)},
+          {QStringLiteral("p3_femur_fracture.jpg"), FemurFracture(scale)},
+          {QStringLiteral("p3_radius_fracture.jpg"), RadiusFracture(scale)},
+          {QStringLiteral("k1_carpal_bones.jpg"), CarpalBones(scale)}};
 }
 
 }  // namespace zelq::pictures::figure

@@ -28,8 +28,8 @@ void RearWheel(QPainter& p, QPointF hub) {
 }
 
 // A standard wheelchair from the side, facing left.
-QImage Wheelchair() {
-  Sheet s(520, 420);
+QImage Wheelchair(int scale) {
+  Sheet s(520, 420, scale);
   QPainter& p = s.p();
   const QPointF hub(330, 295);
   p.setPen(Pen(kInk, 1.5));
@@ -76,8 +76,8 @@ void ChairFromAbove(QPainter& p, QPointF centre, double front, const QString& le
 }
 
 // A right hemiplegic person on the bed edge, from above, and five places.
-QImage Transfer() {
-  Sheet s(520, 460);
+QImage Transfer(int scale) {
+  Sheet s(520, 460, scale);
   QPainter& p = s.p();
   Shape(p, QPainterPath(Rounded(QRectF(30, 10, 200, 440), 6)), QColor(245, 245, 235), Pen(kInk, 2));
   Shape(p, Rounded(QRectF(62, 24, 136, 48), 14), Qt::white, Pen(kInk, 1.5));
@@ -104,8 +104,8 @@ void Limb(QPainter& p, std::initializer_list<QPointF> joints, double width,
 
 // An infant on its back from above, face turned to its right (the left of
 // the drawing): fencing posture.
-QImage Atnr() {
-  Sheet s(480, 450);
+QImage Atnr(int scale) {
+  Sheet s(480, 450, scale);
   QPainter& p = s.p();
   Limb(p, {{222, 268}, {206, 345}, {196, 420}}, 20);  // right leg, extended
   Limb(p, {{258, 268}, {332, 306}, {296, 378}}, 20);  // left leg, flexed
@@ -125,8 +125,8 @@ QImage Atnr() {
 }
 
 // Held prone on the examiner's hand: head up, trunk and legs extended.
-QImage Landau() {
-  Sheet s(520, 380);
+QImage Landau(int scale) {
+  Sheet s(520, 380, scale);
   QPainter& p = s.p();
   p.setPen(Pen(kGrey, 1.2, Qt::DashLine));
   p.drawLine(QPointF(20, 188), QPointF(500, 188));
@@ -149,11 +149,11 @@ QImage Landau() {
 
 }  // namespace
 
-FigureList CareFigures() {
-  return {{QStringLiteral("o1_wheelchair.jpg"), Wheelchair()},
-          {QStringLiteral("o1_transfer.jpg"), Transfer()},
-          {QStringLiteral("o5_atnr.jpg"), Atnr()},
-          {QStringLiteral("o5_landau.jpg"), Landau()}};
+FigureList CareFigures(int scale) {
+  return {{QStringLiteral("o1_wheelchair.jpg"), Wheelchair(scale)},
+          {QStringLiteral("o1_transfer.jpg"), Transfer(scale)},
+          {QStringLiteral("o5_atnr.jpg"), Atnr(scale)},
+          {QStringLiteral("o5_landau.jpg"), Landau(scale)}};
 }
 
 }  // namespace zelq::pictures::figure

@@ -12,8 +12,8 @@ namespace zelq::pictures::figure {
 namespace {
 
 // One gait cycle of the right limb as a bar from 0 to 100 %.
-QImage GaitCycle() {
-  Sheet s(560, 320);
+QImage GaitCycle(int scale) {
+  Sheet s(560, 320, scale);
   QPainter& p = s.p();
   const double left = 50, width = 460, top = 130, height = 44;
   const auto x = [&](double percent) { return left + width * percent / 100; };
@@ -54,8 +54,8 @@ QRectF Box(QPainter& p, QPointF centre, const QString& text, double width, int p
 }
 
 // The interactions of the ICF components; only the health condition is named.
-QImage IcfModel() {
-  Sheet s(540, 400);
+QImage IcfModel(int scale) {
+  Sheet s(540, 400, scale);
   QPainter& p = s.p();
   const QPen link = Pen(kInk, 1.8), branch = Pen(kInk, 1.1);
   const QRectF health = Box(p, QPointF(270, 50), QStringLiteral("健康状態"), 150, 18);
@@ -81,8 +81,8 @@ QImage IcfModel() {
 }
 
 // Left homonymous hemianopia as the patient sees it: black is not seen.
-QImage VisualField() {
-  Sheet s(520, 300);
+QImage VisualField(int scale) {
+  Sheet s(520, 300, scale);
   QPainter& p = s.p();
   for (const auto& [cx, eye] :
        {std::pair{135.0, QStringLiteral("左眼")}, std::pair{385.0, QStringLiteral("右眼")}}) {
@@ -105,8 +105,8 @@ QImage VisualField() {
 }
 
 // A line cancellation sheet: the lines in the right two thirds are crossed out.
-QImage LineCancellation() {
-  Sheet s(560, 400);
+QImage LineCancellation(int scale) {
+  Sheet s(560, 400, scale);
   QPainter& p = s.p();
   const QRectF sheet(20, 20, 520, 360);
   p.setPen(Pen(kInk, 2));
@@ -131,11 +131,11 @@ QImage LineCancellation() {
 
 }  // namespace
 
-FigureList DiagramFigures() {
-  return {{QStringLiteral("k3_gait_cycle.jpg"), GaitCycle()},
-          {QStringLiteral("k5_icf.jpg"), IcfModel()},
-          {QStringLiteral("o2_visual_field.jpg"), VisualField()},
-          {QStringLiteral("o2_line_cancel.jpg"), LineCancellation()}};
+FigureList DiagramFigures(int scale) {
+  return {{QStringLiteral("k3_gait_cycle.jpg"), GaitCycle(scale)},
+          {QStringLiteral("k5_icf.jpg"), IcfModel(scale)},
+          {QStringLiteral("o2_visual_field.jpg"), VisualField(scale)},
+          {QStringLiteral("o2_line_cancel.jpg"), LineCancellation(scale)}};
 }
 
 }  // namespace zelq::pictures::figure

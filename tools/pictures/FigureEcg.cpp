@@ -80,8 +80,8 @@ QPainterPath StripTrace(const std::vector<BeatAt>& beats,
 
 // A strip of `seconds` at 25 mm/s on paper of `mm` pixels a millimetre.
 QImage Strip(const std::vector<BeatAt>& beats, const std::function<double(double)>& extra,
-             double seconds, double mm) {
-  Sheet s(580, 300);
+             double seconds, double mm, int scale) {
+  Sheet s(580, 300, scale);
   QPainter& p = s.p();
   Paper(p, QRectF(kStripLeft, 40, 25 * seconds * mm, 238), mm, 150);
   Text(p, QPointF(kStripLeft + 6, 58), QStringLiteral("Ⅱ誘導"), 17,
@@ -91,7 +91,7 @@ QImage Strip(const std::vector<BeatAt>& beats, const std::function<double(double
   return s.Finish();
 }
 
-QImage AtrialFibrillation() {
+QImage AtrialFibrillation(int scale) {
   std::vector<BeatAt> beats;
   double at = 0.3;
   for (double rr : {0.62, 0.95, 0.5, 1.05, 0.7, 0.55, 0.88, 0.66}) {
@@ -103,16 +103,16 @@ QImage AtrialFibrillation() {
     return 0.035 *
            (std::sin(5.7 * tau) + 0.7 * std::sin(8.3 * tau + 1) + 0.5 * std::sin(3.1 * tau + 2));
   };
-  return Strip(beats, fibrillation, 6, 3.4);
+  return Strip(beats, fibrillation, 6, 3.4, scale);
 }
 
-QImage PrematureVentricularBeat() {
+QImage PrematureVentricularBeat(int scale) {
   const std::vector<BeatAt> beats = {{0.4, &kSinusBeat}, {1.2, &kSinusBeat},
                                      {2.0, &kSinusBeat}, {2.45, &kVentricularBeat},
                                      {3.6, &kSinusBeat}, {4.4, &kSinusBeat}};
   const double mm = 4.2, seconds = 4.8;
   QImage strip = Strip(
-      beats, [](double) { return 0.0; }, seconds, mm);
+      beats, [](double) { return 0.0; }, seconds, mm, scale);
   QPainter p(&strip);
   p.setRenderHint(QPainter::Antialiasing);
   const double x = kStripLeft + 2.45 * 25 * mm;
@@ -121,8 +121,8 @@ QImage PrematureVentricularBeat() {
 }
 
 // One sinus complex, large, with P wave, PQ interval, QRS, ST segment and T wave labelled.
-QImage NormalComplex() {
-  Sheet s(520, 390);
+QImage NormalComplex(int scale) {
+  Sheet s(520, 390, scale);
   QPainter& p = s.p();
   Paper(p, QRectF(20, 20, 480, 350), 10, 70);
   const double baseline = 250, pxPerSecond = 640, pxPerMv = 150;
@@ -147,10 +147,10 @@ QImage NormalComplex() {
 
 }  // namespace
 
-FigureList EcgFigures() {
-  return {{QStringLiteral("p2_ecg_af.jpg"), AtrialFibrillation()},
-          {QStringLiteral("p2_ecg_pvc.jpg"), PrematureVentricularBeat()},
-          {QStringLiteral("k2_ecg_normal.jpg"), NormalComplex()}};
+FigureList EcgFigures(int scale) {
+  return {{QStringLiteral("p2_ecg_af.jpg"), AtrialFibrillation(scale)},
+          {QStringLiteral("p2_ecg_pvc.jpg"), PrematureVentricularBeat(scale)},
+          {QStringLiteral("k2_ecg_normal.jpg"), NormalComplex(scale)}};
 }
 
 }  // namespace zelq::pictures::figure

@@ -26,8 +26,8 @@ void Witness(QPainter& p, QPointF a, QPointF b) {
 }
 
 // Four monophasic rectangular pulses: width 20, period 100 pixels.
-QImage PulseWave() {
-  Sheet s(580, 340);
+QImage PulseWave(int scale) {
+  Sheet s(580, 340, scale);
   QPainter& p = s.p();
   const Plot plot{QRectF(70, 60, 450, 210), 0, 450, 0, 210};
   Axes(p, plot, QStringLiteral("時間"), QStringLiteral("電流"));
@@ -51,8 +51,8 @@ QImage PulseWave() {
 }
 
 // Maximal expiratory flow-volume curves: normal, obstructive, restrictive.
-QImage FlowVolume() {
-  Sheet s(520, 400);
+QImage FlowVolume(int scale) {
+  Sheet s(520, 400, scale);
   QPainter& p = s.p();
   const Plot plot{QRectF(80, 50, 380, 280), 0, 5.4, 0, 10};
   Axes(p, plot, QStringLiteral("呼出量（L）"), QStringLiteral("流量（L/秒）"));
@@ -79,8 +79,8 @@ QImage FlowVolume() {
 }
 
 // Total (A), active (B) and passive (C) tension against muscle length.
-QImage LengthTension() {
-  Sheet s(520, 380);
+QImage LengthTension(int scale) {
+  Sheet s(520, 380, scale);
   QPainter& p = s.p();
   const Plot plot{QRectF(70, 60, 380, 250), 0, 1, 0, 1.1};
   Axes(p, plot, QStringLiteral("筋の長さ"), QStringLiteral("張力"));
@@ -104,8 +104,8 @@ QImage LengthTension() {
 }
 
 // Hill curves of haemoglobin saturation: P50 27 mmHg (solid) and 35 (dashed).
-QImage OxygenDissociation() {
-  Sheet s(520, 400);
+QImage OxygenDissociation(int scale) {
+  Sheet s(520, 400, scale);
   QPainter& p = s.p();
   const Plot plot{QRectF(90, 50, 370, 280), 0, 100, 0, 100};
   Axes(p, plot, QStringLiteral("酸素分圧（mmHg）"), QStringLiteral("酸素飽和度（%）"));
@@ -125,8 +125,8 @@ QImage OxygenDissociation() {
 }
 
 // The nerve action potential: rest, threshold, spike and undershoot.
-QImage ActionPotential() {
-  Sheet s(520, 400);
+QImage ActionPotential(int scale) {
+  Sheet s(520, 400, scale);
   QPainter& p = s.p();
   const Plot plot{QRectF(100, 50, 360, 290), 0, 5, -100, 40};
   Axes(p, plot, QStringLiteral("時間（ms）"), QStringLiteral("膜電位（mV）"));
@@ -151,8 +151,8 @@ QImage ActionPotential() {
 }
 
 // The normal distribution with mean +- 1 SD hatched.
-QImage NormalDistribution() {
-  Sheet s(520, 340);
+QImage NormalDistribution(int scale) {
+  Sheet s(520, 340, scale);
   QPainter& p = s.p();
   const Plot plot{QRectF(50, 40, 420, 220), -3.2, 3.2, 0, 0.42};
   const auto bell = [](double z) { return std::exp(-z * z / 2) / std::sqrt(2 * std::numbers::pi); };
@@ -187,8 +187,8 @@ double LungVolume(double t) {
   return LungVolume(t - 15);
 }
 
-QImage Spirogram() {
-  Sheet s(560, 420);
+QImage Spirogram(int scale) {
+  Sheet s(560, 420, scale);
   QPainter& p = s.p();
   const Plot plot{QRectF(60, 50, 450, 320), 0, 28, 0, 6};
   p.fillRect(QRectF(plot.At(0, 1.2), plot.At(21, 0)), kShade);
@@ -208,14 +208,14 @@ QImage Spirogram() {
 
 }  // namespace
 
-FigureList GraphFigures() {
-  return {{QStringLiteral("p1_pulse_wave.jpg"), PulseWave()},
-          {QStringLiteral("p2_flow_volume.jpg"), FlowVolume()},
-          {QStringLiteral("k2_length_tension.jpg"), LengthTension()},
-          {QStringLiteral("k2_o2_dissociation.jpg"), OxygenDissociation()},
-          {QStringLiteral("k2_action_potential.jpg"), ActionPotential()},
-          {QStringLiteral("k5_normal_dist.jpg"), NormalDistribution()},
-          {QStringLiteral("k2_spirogram.jpg"), Spirogram()}};
+FigureList GraphFigures(int scale) {
+  return {{QStringLiteral("p1_pulse_wave.jpg"), PulseWave(scale)},
+          {QStringLiteral("p2_flow_volume.jpg"), FlowVolume(scale)},
+          {QStringLiteral("k2_length_tension.jpg"), LengthTension(scale)},
+          {QStringLiteral("k2_o2_dissociation.jpg"), OxygenDissociation(scale)},
+          {QStringLiteral("k2_action_potential.jpg"), ActionPotential(scale)},
+          {QStringLiteral("k5_normal_dist.jpg"), NormalDistribution(scale)},
+          {QStringLiteral("k2_spirogram.jpg"), Spirogram(scale)}};
 }
 
 }  // namespace zelq::pictures::figure

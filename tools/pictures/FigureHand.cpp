@@ -22,8 +22,8 @@ std::vector<QPointF> RelaxedHand() {
 
 // Forearm and hand from the thumb side, wrist extended 30 degrees, with a
 // palmar splint held by two forearm straps and one over the back of the hand.
-QImage WristSplint() {
-  Sheet s(560, 360);
+QImage WristSplint(int scale) {
+  Sheet s(560, 360, scale);
   QPainter& p = s.p();
   const QTransform hand = QTransform().translate(280, 188).rotate(-30);
   std::vector<QPointF> skin = {{-10, 232}, {-10, 140}, {130, 144}, {250, 152}};
@@ -44,8 +44,8 @@ QImage WristSplint() {
 }
 
 // The index finger from the palm side, finger up, divided into zones A-E.
-QImage FlexorZones() {
-  Sheet s(480, 460);
+QImage FlexorZones(int scale) {
+  Sheet s(480, 460, scale);
   QPainter& p = s.p();
   const QPainterPath finger = Band({QPointF(205, 40), QPointF(205, 200)}, 44);
   const QPainterPath palm = Smooth({{150, 300},
@@ -77,8 +77,8 @@ QImage FlexorZones() {
 
 // A finger from the side, fingertip to the right: `flexion` at MP, PIP and
 // DIP in degrees (negative for hyperextension).
-QImage FingerSide(std::array<double, 3> flexion) {
-  Sheet s(540, 380);
+QImage FingerSide(std::array<double, 3> flexion, int scale) {
+  Sheet s(540, 380, scale);
   QPainter& p = s.p();
   const double lengths[] = {125, 80, 58};
   std::vector<QPointF> joints = {QPointF(30, 150), QPointF(210, 150)};
@@ -109,11 +109,11 @@ QImage FingerSide(std::array<double, 3> flexion) {
 
 }  // namespace
 
-FigureList HandFigures() {
-  return {{QStringLiteral("o1_wrist_splint.jpg"), WristSplint()},
-          {QStringLiteral("o3_flexor_zones.jpg"), FlexorZones()},
-          {QStringLiteral("o3_finger_deformity.jpg"), FingerSide({0, 70, -20})},
-          {QStringLiteral("o3_claw_hand.jpg"), FingerSide({-20, 60, 30})}};
+FigureList HandFigures(int scale) {
+  return {{QStringLiteral("o1_wrist_splint.jpg"), WristSplint(scale)},
+          {QStringLiteral("o3_flexor_zones.jpg"), FlexorZones(scale)},
+          {QStringLiteral("o3_finger_deformity.jpg"), FingerSide({0, 70, -20}, scale)},
+          {QStringLiteral("o3_claw_hand.jpg"), FingerSide({-20, 60, 30}, scale)}};
 }
 
 }  // namespace zelq::pictures::figure

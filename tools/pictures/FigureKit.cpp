@@ -8,9 +8,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "pictures/Canvas.h"
+
 namespace zelq::pictures::figure {
 
-Sheet::Sheet(int width, int height) : image_(width, height, QImage::Format_RGB32) {
+Sheet::Sheet(int width, int height, int scale) : image_(Canvas({width, height}, scale)) {
   image_.fill(Qt::white);
   painter_.begin(&image_);
   painter_.setRenderHint(QPainter::Antialiasing);

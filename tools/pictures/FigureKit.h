@@ -27,10 +27,12 @@ inline const QColor kShade(205, 205, 205);
 inline const QColor kSkin(252, 232, 212);
 inline const QColor kBone(246, 240, 222);
 
-// A white picture being drawn; Finish() ends the painting and hands it over.
+// A white picture of width x height pixels being drawn, with `scale` device
+// pixels for each (Canvas.h): the drawing code is the same at every scale.
+// Finish() ends the painting and hands it over.
 class Sheet {
  public:
-  Sheet(int width, int height);
+  Sheet(int width, int height, int scale);
   QPainter& p() { return painter_; }
   QImage Finish();
 

@@ -26,8 +26,8 @@ const std::vector<QPointF> kSulci[] = {
 // clang-format on
 
 // Left hemisphere from the left: frontal pole left, occipital pole right.
-QImage BrainLateral() {
-  Sheet s(540, 410);
+QImage BrainLateral(int scale) {
+  Sheet s(540, 410, scale);
   QPainter& p = s.p();
   const QColor below(236, 230, 220);
   Shape(p, Oval(QPointF(410, 300), 70, 42), below, Pen(kInk, 1.8));  // cerebellum
@@ -54,8 +54,8 @@ QPainterPath GreyMatter() {
 }
 
 // Cervical cord in cross-section, posterior up; letters on the left half.
-QImage SpinalCord() {
-  Sheet s(520, 410);
+QImage SpinalCord(int scale) {
+  Sheet s(520, 410, scale);
   QPainter& p = s.p();
   const QPainterPath cord =
       Oval(QPointF(260, 200), 190, 128)
@@ -103,8 +103,8 @@ void DrawArteryHalf(QPainter& p, double side) {
   Shape(p, Oval(at(45, 172), 12, 12), QColor(230, 130, 120), Pen(QColor(120, 20, 20), 2));
 }
 
-QImage CerebralArteries() {
-  Sheet s(480, 450);
+QImage CerebralArteries(int scale) {
+  Sheet s(480, 450, scale);
   QPainter& p = s.p();
   DrawArteryHalf(p, -1);
   DrawArteryHalf(p, 1);
@@ -121,10 +121,10 @@ QImage CerebralArteries() {
 
 }  // namespace
 
-FigureList NerveFigures() {
-  return {{QStringLiteral("k1_brain_lateral.jpg"), BrainLateral()},
-          {QStringLiteral("k1_spinal_cord.jpg"), SpinalCord()},
-          {QStringLiteral("k4_cerebral_arteries.jpg"), CerebralArteries()}};
+FigureList NerveFigures(int scale) {
+  return {{QStringLiteral("k1_brain_lateral.jpg"), BrainLateral(scale)},
+          {QStringLiteral("k1_spinal_cord.jpg"), SpinalCord(scale)},
+          {QStringLiteral("k4_cerebral_arteries.jpg"), CerebralArteries(scale)}};
 }
 
 }  // namespace zelq::pictures::figure

@@ -2,8 +2,8 @@
 // built-in pictures into <folder>; with "quiz" the quiz screens' JPEG
 // pictures, with "charts" the backgrounds of the result charts, with
 // "figures" the figures of the sample questions (JPEG), with "icon" the
-// program icon (and zelq.ico, the Windows icon file). The start screen's, the quiz screens' and the
-// charts' pictures are drawn twice: "name.ext" at their size and "name@2x.ext" at twice it, for
+// program icon (and zelq.ico, the Windows icon file). All but the icon are
+// drawn twice: "name.ext" at their size and "name@2x.ext" at twice it, for
 // screens scaled above 100 %.
 
 #include <QDir>
@@ -38,14 +38,14 @@ struct Mode {
   bool doubled;  // drawn at twice the size as well
 };
 
-// The figures and the icon come in their own sizes.
-PictureList Figures(int) { return zelq::pictures::FigurePictures(); }
+// The icon comes in its own sizes.
+PictureList Figures(int scale) { return zelq::pictures::FigurePictures(scale); }
 PictureList Icons(int) { return zelq::pictures::IconPictures(); }
 
 const Mode kModes[] = {{nullptr, MenuPictures, -1, true},
                        {"quiz", zelq::pictures::QuizPictures, 92, true},
                        {"charts", zelq::pictures::ChartPictures, -1, true},
-                       {"figures", Figures, 90, false},
+                       {"figures", Figures, 90, true},
                        {"icon", Icons, -1, false}};
 
 // Every picture of the mode with its file name.
