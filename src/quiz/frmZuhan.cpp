@@ -44,6 +44,8 @@ void frmZuhan::frmShow(QWidget* owner, const FigureSource& source, const QString
   if (!form) form = new frmZuhan(owner);
   const QSize size = picture.deviceIndependentSize().toSize();
   form->imgZuhan->setPixmap(QPixmap::fromImage(picture));
+  form->source_ = source;
+  form->gname_ = gname;
   form->imgZuhan->setGeometry(QRect(QPoint(), size));
   form->setFixedSize(size);
   form->move(Tw(static_cast<int>(fx)), Tw(static_cast<int>(fy)));
@@ -55,6 +57,12 @@ void frmZuhan::frmShow(QWidget* owner, const FigureSource& source, const QString
 
 void frmZuhan::ZuhanfrmKill(QWidget* owner) {
   if (frmZuhan* form = Find(owner); form && form->isVisible()) form->close();
+}
+
+void frmZuhan::ZoomChanged() {
+  if (!source_) return;
+  const QImage picture = ReadFigure(*source_, gname_, devicePixelRatioF());
+  if (!picture.isNull()) imgZuhan->setPixmap(QPixmap::fromImage(picture));
 }
 
 void frmZuhan::keyPressEvent(QKeyEvent* event) {

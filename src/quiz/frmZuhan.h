@@ -6,8 +6,10 @@
 // it.
 
 #include <QWidget>
+#include <optional>
 
 #include "quiz/FigureSource.h"
+#include "widgets/ProgramZoom.h"
 
 class QLabel;
 
@@ -16,7 +18,7 @@ namespace zelq {
 inline const QString kZuhanCaption = QStringLiteral("図");  // the window's caption, "figure"
 
 // The enlarged-figure window, one per owner.
-class frmZuhan : public QWidget {
+class frmZuhan : public QWidget, public ZoomAware {
   Q_OBJECT
 
  public:
@@ -31,6 +33,9 @@ class frmZuhan : public QWidget {
   // Closes the owner's figure window if it is open.
   static void ZuhanfrmKill(QWidget* owner);
 
+  // The figure read again for the new scale: the double, or the single.
+  void ZoomChanged() override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -39,6 +44,8 @@ class frmZuhan : public QWidget {
   static frmZuhan* Find(QWidget* owner);
 
   QLabel* imgZuhan = nullptr;
+  std::optional<FigureSource> source_;  // where the figure shown came from
+  QString gname_;
 };
 
 }  // namespace zelq

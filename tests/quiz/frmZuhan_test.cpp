@@ -13,6 +13,7 @@
 #include "quiz/FigureReader.h"
 #include "support/IsoImage.h"
 #include "support/Screenshot.h"
+#include "widgets/ProgramZoom.h"
 #include "widgets/WindowKit.h"
 
 namespace zelq::test {
@@ -235,6 +236,25 @@ class frmZuhanTest : public QObject {
     if (readable && !fromImage)
       SaveScreenshot(zuhan, qPrintable(QStringLiteral("figure-window-%1x").arg(ExpectedRatio())));
     QVERIFY(run.pf.ui.shown.empty());
+  }
+
+  // A zoom changed while the figure is open draws it again for the new
+  // scale, at the same size (CTest runs this on a screen large enough).
+  void theFigureFollowsAZoomChange() {
+    FigureRun run;
+    run.pf.Write("Zuhan/fig@2x.jpg", FigureJpeg({600, 400}, 2));
+    frmMondai* quiz = run.StartDrill();
+    QVERIFY(quiz);
+    Click(quiz, "imgMondai");
+    QPointer<frmZuhan> zuhan = OpenWindow<frmZuhan>();
+    QVERIFY(zuhan);
+    auto* picture = Child<QLabel>(zuhan, "imgZuhan");
+    if (SetProgramZoom(200) != 200) QSKIP("no room for 200 % on this screen");
+    QVERIFY(zuhan->isVisible());
+    QCOMPARE(zuhan->size(), QSize(600, 400));
+    QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
+    QCOMPARE(SetProgramZoom(100), 100);
+    QCOMPARE(picture->pixmap().devicePixelRatio(), 1.0);
   }
 
   void nextQuestionReviewAndLeavingCloseIt() {
