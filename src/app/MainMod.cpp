@@ -40,7 +40,8 @@ StartResult Main(AppState& s, Services& sv, InstanceLock& lock, const QString& p
   s.SetDefaults();
   ReadAppFile(s, sv.ui);
   s.ZoomPercent = ReadZoomFile(s.ZoomFile);
-  s.ZoomShown = sv.ui.Zoom(s.ZoomPercent);
+  s.ZoomShown = sv.ui.ZoomThatFits(s.ZoomPercent);
+  sv.ui.Zoom(s.ZoomShown);
   return StartResult::ShowMenu;
 }
 

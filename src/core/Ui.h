@@ -25,9 +25,10 @@ class Ui {
   // Shown only when the task takes long enough to be noticed.
   virtual void Progress(const QString& /*text*/, int /*done*/, int /*total*/) {}
 
-  // Draws every window at `percent` %, or at the largest step below it at
-  // which the main screens fit the screen; returns the percent drawn at.
-  virtual int Zoom(int percent) { return percent; }
+  // The largest zoom step up to `percent` at which the main screens fit the screen.
+  virtual int ZoomThatFits(int percent) { return percent; }
+  // Draws every window at `percent` %.
+  virtual void Zoom(int /*percent*/) {}
 
   void Notice(const QString& text) { MsgBox(text, kMessageTitle, MsgIcon::None); }
 

@@ -73,13 +73,15 @@ QString ZoomNote(int chosen, int shown) {
 
 void ChangeZoom(AppState& s, Ui& ui, int wanted) {
   if (ZoomStepIndex(wanted) < 0) return;
-  s.ZoomShown = ui.Zoom(wanted);
-  if (s.ZoomShown < wanted)
+  const int shown = ui.ZoomThatFits(wanted);
+  const bool kept = shown == s.ZoomPercent;
+  // The state first: the windows show it as they are drawn anew.
+  s.ZoomPercent = s.ZoomShown = shown;
+  ui.Zoom(shown);
+  if (shown < wanted)
     ui.Notice(QStringLiteral("表示の大きさ %1 はこの画面に収まりません。%2 で表示します。")
-                  .arg(Percent(wanted), Percent(s.ZoomShown)));
-  if (s.ZoomShown == s.ZoomPercent) return;
-  s.ZoomPercent = s.ZoomShown;
-  SaveZoom(s, ui, s.ZoomPercent);
+                  .arg(Percent(wanted), Percent(shown)));
+  if (!kept) SaveZoom(s, ui, shown);
 }
 
 }  // namespace zelq

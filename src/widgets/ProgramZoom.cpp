@@ -42,7 +42,9 @@ QWidget* ShownWindow() {
 }
 
 // The screen's room and a main screen's size, both in pixels at 100 %.
-int FittingOnScreen(int percent) {
+}  // namespace
+
+int ZoomThatFits(int percent) {
   const QWidget* shown = ShownWindow();
   const QScreen* screen = shown ? shown->screen() : QGuiApplication::primaryScreen();
   if (!screen) return percent;
@@ -65,6 +67,8 @@ void SetScale(qreal factor) {
   QHighDpiScaling::setGlobalFactor(factor);
   qInstallMessageHandler(passOn);
 }
+
+namespace {
 
 struct Reshown {
   QWidget* window;
@@ -117,15 +121,13 @@ void ShowAgain(const std::vector<Reshown>& windows, QWidget* active) {
 
 }  // namespace
 
-int SetProgramZoom(int percent) {
-  const int fitting = FittingOnScreen(percent);
-  if (fitting == shownPercent) return fitting;
+void SetProgramZoom(int percent) {
+  if (percent == shownPercent) return;
   QWidget* active = QApplication::activeWindow();
   const std::vector<Reshown> windows = DestroyNativeWindows();
-  SetScale(DesktopFactor() * fitting / 100.0);
-  shownPercent = fitting;
+  SetScale(DesktopFactor() * percent / 100.0);
+  shownPercent = percent;
   ShowAgain(windows, active);
-  return fitting;
 }
 
 std::optional<int> ZoomKeyStep(const QKeyEvent* key) {

@@ -22,9 +22,12 @@ class ZoomAware {
   virtual void ZoomChanged() = 0;
 };
 
-// Draws every window at `percent` %, or at the largest step below it at
-// which a main screen fits the screen it is on; returns the percent drawn at.
-int SetProgramZoom(int percent);
+// The largest step up to `percent` at which a main screen fits the screen
+// the program is on.
+int ZoomThatFits(int percent);
+
+// Draws every window at `percent` %.
+void SetProgramZoom(int percent);
 
 // The zoom key in `key`: +1 for Ctrl+plus (also Ctrl+= and Ctrl+; where plus
 // is their shifted key), -1 for Ctrl+minus, 0 for Ctrl+0, on the main row or

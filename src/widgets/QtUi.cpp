@@ -88,6 +88,8 @@ void QtUi::Progress(const QString& text, int done, int total) {
   progress_->setValue(done);
 }
 
-int QtUi::Zoom(int percent) { return SetProgramZoom(percent); }
+int QtUi::ZoomThatFits(int percent) { return zelq::ZoomThatFits(percent); }
+
+void QtUi::Zoom(int percent) { SetProgramZoom(percent); }
 
 }  // namespace zelq

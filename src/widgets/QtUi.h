@@ -17,7 +17,8 @@ class QtUi : public Ui {
   bool AskYesNo(const QString& text, const QString& title) override;
   void Progress(const QString& text, int done, int total) override;
   void ProtectedNotice(const QString& text) override;
-  int Zoom(int percent) override;
+  int ZoomThatFits(int percent) override;
+  void Zoom(int percent) override;
 
  private:
   std::unique_ptr<QProgressDialog> progress_;

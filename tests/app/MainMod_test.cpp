@@ -64,7 +64,7 @@ TEST(MainStartUp, DrawsAtTheZoomKeptInItsOwnFile) {
   kept.Write("zelq-zoom.txt", "175\r\n");
   kept.ui.zoomFits = 150;
   ASSERT_EQ(kept.Start(), StartResult::ShowMenu);
-  EXPECT_EQ(kept.ui.zooms, std::vector<int>{175});
+  EXPECT_EQ(kept.ui.zooms, std::vector<int>{150});
   EXPECT_EQ(kept.state.ZoomPercent, 175);
   EXPECT_EQ(kept.state.ZoomShown, 150);
   EXPECT_TRUE(kept.ui.shown.empty());  // said on the options screen, not at every start

@@ -94,9 +94,24 @@ TEST_F(ZoomFileTest, AChangeIsDrawnAndKeptInItsOwnFile) {
   EXPECT_EQ(Read(), "150\r\n");
 }
 
+// The windows are drawn anew with the state already changed, so that what
+// they show of it (the options screen's list) is the new zoom.
+struct WatchingUi : test::RecordingUi {
+  explicit WatchingUi(const AppState& s) : s(s) {}
+  void Zoom(int percent) override {
+    seen.push_back({s.ZoomPercent, s.ZoomShown});
+    RecordingUi::Zoom(percent);
+  }
+  const AppState& s;
+  std::vector<std::pair<int, int>> seen;
+};
+
 TEST_F(ZoomFileTest, AZoomTooLargeForTheScreenIsCappedSayingWhy) {
+  WatchingUi ui(s);
   ui.zoomFits = 125;
   ChangeZoom(s, ui, 200);
+  EXPECT_EQ(ui.zooms, std::vector<int>{125});
+  EXPECT_EQ(ui.seen, (std::vector<std::pair<int, int>>{{125, 125}}));
   EXPECT_EQ(s.ZoomShown, 125);
   EXPECT_EQ(s.ZoomPercent, 125);
   EXPECT_EQ(Read(), "125\r\n");

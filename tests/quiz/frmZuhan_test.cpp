@@ -249,11 +249,12 @@ class frmZuhanTest : public QObject {
     QPointer<frmZuhan> zuhan = OpenWindow<frmZuhan>();
     QVERIFY(zuhan);
     auto* picture = Child<QLabel>(zuhan, "imgZuhan");
-    if (SetProgramZoom(200) != 200) QSKIP("no room for 200 % on this screen");
+    if (ZoomThatFits(200) != 200) QSKIP("no room for 200 % on this screen");
+    SetProgramZoom(200);
     QVERIFY(zuhan->isVisible());
     QCOMPARE(zuhan->size(), QSize(600, 400));
     QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
-    QCOMPARE(SetProgramZoom(100), 100);
+    SetProgramZoom(100);
     QCOMPARE(picture->pixmap().devicePixelRatio(), 1.0);
   }
 

@@ -16,10 +16,9 @@ bool RecordingUi::AskYesNo(const QString& text, const QString& title) {
   return yes;
 }
 
-int RecordingUi::Zoom(int percent) {
-  zooms.push_back(percent);
-  return std::min(percent, zoomFits);
-}
+int RecordingUi::ZoomThatFits(int percent) { return std::min(percent, zoomFits); }
+
+void RecordingUi::Zoom(int percent) { zooms.push_back(percent); }
 
 QStringList RecordingUi::Lines() const {
   QStringList out;

@@ -23,12 +23,13 @@ class RecordingUi : public Ui {
  public:
   void MsgBox(const QString& text, const QString& title, MsgIcon icon) override;
   bool AskYesNo(const QString& text, const QString& title) override;
-  // Records the zoom asked for; the screen holds steps up to `zoomFits`.
-  int Zoom(int percent) override;
+  // The screen holds steps up to `zoomFits`; every zoom drawn is recorded.
+  int ZoomThatFits(int percent) override;
+  void Zoom(int percent) override;
 
   std::vector<Shown> shown;
   std::deque<bool> answers;  // next Yes/No answers; No when empty
-  std::vector<int> zooms;    // every zoom asked for
+  std::vector<int> zooms;    // every zoom drawn
   int zoomFits = 200;
 
   // "title|text" of every box, for compact assertions.

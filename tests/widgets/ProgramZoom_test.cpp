@@ -80,7 +80,8 @@ class ProgramZoomTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(picture->pixmap().devicePixelRatio(), 1.0);
 
-    QCOMPARE(SetProgramZoom(200), 200);
+    QCOMPARE(ZoomThatFits(200), 200);
+    SetProgramZoom(200);
     QVERIFY(window.isVisible());
     QCOMPARE(window.devicePixelRatioF(), 2.0);
     QCOMPARE(window.size(), QSize(300, 200));
@@ -89,7 +90,7 @@ class ProgramZoomTest : public QObject {
     QCOMPARE(picture->pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
     QTRY_COMPARE(QApplication::focusWidget(), field);
 
-    QCOMPARE(SetProgramZoom(100), 100);
+    SetProgramZoom(100);
     QCOMPARE(window.devicePixelRatioF(), 1.0);
     QCOMPARE(picture->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
   }
