@@ -1,8 +1,12 @@
 #include "widgets/ProgramColours.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace zelq {
@@ -33,10 +37,8 @@ bool UnderStyleSheet(const QWidget* w) {
 
 // A widget under a style sheet, its own or its parent's, takes the
 // application's palette instead of its parent's: it gets its parent's, under
-// the roles it set itself. A drop-down list is made first, so that its list
-// is among them.
+// the roles it set itself.
 void ShareWithStyledChildren(QWidget* window) {
-  for (QComboBox* box : window->findChildren<QComboBox*>()) box->view();
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->isWindow() || !UnderStyleSheet(w)) continue;
     const QPalette own = w->palette();
@@ -45,14 +47,45 @@ void ShareWithStyledChildren(QWidget* window) {
   }
 }
 
-class StyledChildColours : public QObject {
+// Fusion draws every control in its window's palette. A desktop's own style
+// may draw controls in colours of its own (a dark one, dark buttons under
+// the program's black captions), so the windows are drawn in Fusion.
+QStyle* ProgramStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = QStyleFactory::create(QStringLiteral("Fusion"));
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+// Nothing to do where the application's style is Fusion already.
+void GiveProgramStyle(QWidget* window) {
+  QStyle* fusion = ProgramStyle();
+  if (QApplication::style()->name().compare(fusion->name(), Qt::CaseInsensitive) == 0) return;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  for (QWidget* w : widgets)
+    if (!w->testAttribute(Qt::WA_SetStyle)) w->setStyle(fusion);
+}
+
+// Hands the program's style and the window's palette to every control that
+// would not take them from the window. A drop-down list is made first, so
+// that its list is among them.
+void HandDown(QWidget* window) {
+  for (QComboBox* box : window->findChildren<QComboBox*>()) box->view();
+  GiveProgramStyle(window);
+  ShareWithStyledChildren(window);
+}
+
+class ProgramLook : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Polish || event->type() == QEvent::Show)
-      ShareWithStyledChildren(static_cast<QWidget*>(watched));
+      HandDown(static_cast<QWidget*>(watched));
     return QObject::eventFilter(watched, event);
   }
 };
@@ -89,7 +122,7 @@ void SetWindowColours(QWidget* window, const QColor& background) {
   p.setColor(QPalette::Window, background);
   window->setPalette(p);
   window->setAutoFillBackground(true);
-  window->installEventFilter(new StyledChildColours(window));
+  window->installEventFilter(new ProgramLook(window));
 }
 
 }  // namespace zelq

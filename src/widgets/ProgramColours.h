@@ -20,9 +20,10 @@ inline const QColor kDefaultBackground(239, 239, 239);
 QPalette ProgramPalette();
 
 // Gives a top-level window the program's palette with `background` as its
-// background. Controls inside a frame with a style sheet do not take their
-// window's palette from Qt; the window hands it to them when it is polished
-// or shown.
+// background, and Fusion, which draws with it, as its style. Qt hands
+// neither a widget's style nor, inside a frame with a style sheet, its
+// palette down to the controls: the window hands both down when it is
+// polished or shown.
 void SetWindowColours(QWidget* window, const QColor& background = kDefaultBackground);
 
 }  // namespace zelq

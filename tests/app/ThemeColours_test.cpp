@@ -1,6 +1,7 @@
 // Every window keeps its own colours under a dark desktop theme: the test
-// makes the application's palette dark before any window opens, as a dark
-// platform theme does, and reads the headings and captions by their pixels.
+// makes the application's palette and style dark before any window opens, as
+// a dark platform theme does, and reads the headings and captions by their
+// pixels.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -41,8 +42,8 @@ const QColor kDefault = kDefaultBackground;
 
 struct Caption {
   const char* name;
-  QColor background;
-  QColor text;  // invalid: the control shows no text
+  QColor background;  // invalid: the control's own, such as a button's
+  QColor text;        // invalid: the control shows no text
 };
 
 // The part of a control that shows its caption: a check box or an option
@@ -66,9 +67,9 @@ void CheckCaptions(QWidget* window, std::initializer_list<Caption> captions) {
     QWidget* control = Child(window, c.name);
     const QImage shown = Shown(window, control).copy(CaptionArea(control));
     const QByteArray where = window->objectName().toLatin1() + '.' + c.name;
-    QVERIFY2(CommonestColour(shown) == c.background, where.constData());
-    if (c.text.isValid())
-      QVERIFY2(ShowsReadableText(shown, c.text, c.background), where.constData());
+    const QColor background = c.background.isValid() ? c.background : CommonestColour(shown);
+    QVERIFY2(CommonestColour(shown) == background, where.constData());
+    if (c.text.isValid()) QVERIFY2(ShowsReadableText(shown, c.text, background), where.constData());
   }
 }
 
@@ -81,6 +82,7 @@ class ThemeColoursTest : public QObject {
   void initTestCase() {
     ApplyProgramFont();
     QApplication::setPalette(DarkDesktop());
+    QApplication::setStyle(new DarkButtonStyle);
   }
 
   void theQuizScreenKeepsItsGreenHeadings() {
@@ -89,13 +91,14 @@ class ThemeColoursTest : public QObject {
     QVERIFY(quiz);
     CheckCaptions(quiz, {{"Label1", kScreenGreen, kBlack},
                          {"Label2", kScreenGreen, kBlack},
-                         {"Frame1", kScreenGreen, kBlack}});
+                         {"Frame1", kScreenGreen, kBlack},
+                         {"cmdHantei", QColor(), kBlack}});
   }
 
   void theStartAndOptionsScreensKeepTheirColours() {
     QuizRun run(Questions(1, 10, "K1", "35"));
     auto* menu = OpenWindow<frmMenu>();
-    CheckCaptions(menu, {{"lblRstcnt", kWhite, kNavy}});
+    CheckCaptions(menu, {{"lblRstcnt", kWhite, kNavy}, {"cmdMondai", QColor(), kBlack}});
     Click(menu, "cmdOption");
     std::unique_ptr<frmOption> options(OpenWindow<frmOption>());
     QVERIFY(options);
@@ -106,7 +109,8 @@ class ThemeColoursTest : public QObject {
                                   {"chkJSyu3", kDefault, kDarkRed},
                                   {"chkJSyu8", kDefault, QColor(0, 0, 255)},
                                   {"optMSyu0", kDefault, kBlack},
-                                  {"optZuhan0", kDefault, kBlack}});
+                                  {"optZuhan0", kDefault, kBlack},
+                                  {"cmdOK", QColor(), kBlack}});
     Click(options.get(), "optJanru1");  // the examination list, open
     auto* list = Child<QComboBox>(options.get(), "cmbNenji");
     list->showPopup();
@@ -124,10 +128,12 @@ class ThemeColoursTest : public QObject {
     CheckCaptions(&shitei, {{"Label1", kTeal, kWhite},
                             {"Label2", kTeal, kWhite},
                             {"lblAll", kTeal, kWhite},
-                            {"txtNumber", kWhite, kBlack}});
+                            {"txtNumber", kWhite, kBlack},
+                            {"cmdOK", QColor(), kBlack}});
     frmVersion version;
     version.show();
-    CheckCaptions(&version, {{"Label2", kWhite, kBlack}, {"Label3", kWhite, kBlack}});
+    CheckCaptions(&version,
+                  {{"Label2", kWhite, kBlack}, {"Label3", kWhite, kBlack}, {"cmdOK", QColor(), kBlack}});
     frmMessage message;
     message.show();
     CheckCaptions(&message, {{"imgMessage", kWhite, QColor()}});
@@ -136,7 +142,7 @@ class ThemeColoursTest : public QObject {
   void theChartsKeepTheirColours() {
     Bench janru;
     CheckCaptions(janru.Open<frmJanruCH>(),
-                  {{"lblY10", kWhite, kBlack}, {"lblX0", kWhite, kBlack}});
+                  {{"lblY10", kWhite, kBlack}, {"lblX0", kWhite, kBlack}, {"cmdOK", QColor(), kBlack}});
     Bench jikei;
     CheckCaptions(jikei.Open<frmJikeiCH>(),
                   {{"lblY10", kWhite, kBlack}, {"lblJanru", QColor(192, 192, 192), kBlack}});

@@ -1,12 +1,15 @@
 #pragma once
 // Colours on screen as people see them: the contrast ratio of two colours,
 // as the Web Content Accessibility Guidelines define it, the colours a
-// control shows, and a dark desktop theme's palette.
+// control shows, and a dark desktop theme's palette and style.
 
 #include <QColor>
 #include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -79,5 +82,19 @@ inline QPalette DarkDesktop() {
   p.setColor(QPalette::Button, QColor(60, 60, 60));
   return p;
 }
+
+// A desktop style that draws buttons dark grey whatever their palette, as a
+// dark style does.
+class DarkButtonStyle : public QProxyStyle {
+ public:
+  DarkButtonStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelButtonCommand)
+      painter->fillRect(option->rect, QColor(53, 53, 53));
+    else
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+};
 
 }  // namespace zelq::test
