@@ -42,7 +42,7 @@ const QColor kDefault = kDefaultBackground;
 
 struct Caption {
   const char* name;
-  QColor background;  // invalid: the control's own, such as a button's
+  QColor background;  // invalid: the control's own shaded face, such as a button's
   QColor text;        // invalid: the control shows no text
 };
 
@@ -67,8 +67,8 @@ void CheckCaptions(QWidget* window, std::initializer_list<Caption> captions) {
     QWidget* control = Child(window, c.name);
     const QImage shown = Shown(window, control).copy(CaptionArea(control));
     const QByteArray where = window->objectName().toLatin1() + '.' + c.name;
-    const QColor background = c.background.isValid() ? c.background : CommonestColour(shown);
-    QVERIFY2(CommonestColour(shown) == background, where.constData());
+    const QColor background = c.background.isValid() ? c.background : MeanColour(shown);
+    if (c.background.isValid()) QVERIFY2(CommonestColour(shown) == background, where.constData());
     if (c.text.isValid()) QVERIFY2(ShowsReadableText(shown, c.text, background), where.constData());
   }
 }
@@ -132,8 +132,9 @@ class ThemeColoursTest : public QObject {
                             {"cmdOK", QColor(), kBlack}});
     frmVersion version;
     version.show();
-    CheckCaptions(&version,
-                  {{"Label2", kWhite, kBlack}, {"Label3", kWhite, kBlack}, {"cmdOK", QColor(), kBlack}});
+    CheckCaptions(
+        &version,
+        {{"Label2", kWhite, kBlack}, {"Label3", kWhite, kBlack}, {"cmdOK", QColor(), kBlack}});
     frmMessage message;
     message.show();
     CheckCaptions(&message, {{"imgMessage", kWhite, QColor()}});
@@ -141,8 +142,9 @@ class ThemeColoursTest : public QObject {
 
   void theChartsKeepTheirColours() {
     Bench janru;
-    CheckCaptions(janru.Open<frmJanruCH>(),
-                  {{"lblY10", kWhite, kBlack}, {"lblX0", kWhite, kBlack}, {"cmdOK", QColor(), kBlack}});
+    CheckCaptions(
+        janru.Open<frmJanruCH>(),
+        {{"lblY10", kWhite, kBlack}, {"lblX0", kWhite, kBlack}, {"cmdOK", QColor(), kBlack}});
     Bench jikei;
     CheckCaptions(jikei.Open<frmJikeiCH>(),
                   {{"lblY10", kWhite, kBlack}, {"lblJanru", QColor(192, 192, 192), kBlack}});

@@ -41,6 +41,21 @@ inline QColor CommonestColour(const QImage& image) {
   return commonest == counts.cend() ? QColor() : QColor(commonest.key());
 }
 
+// The average of the image's pixels: the background of a caption on a
+// shaded face, such as a button's.
+inline QColor MeanColour(const QImage& image) {
+  double r = 0, g = 0, b = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      r += c.red();
+      g += c.green();
+      b += c.blue();
+    }
+  const double n = std::max(1.0, double(image.width()) * image.height());
+  return QColor(int(r / n), int(g / n), int(b / n));
+}
+
 // The pixel of the image that stands out most from `background`: the core
 // of the text's strokes, where anti-aliasing leaves the text's own colour.
 inline QColor StrongestAgainst(const QImage& image, const QColor& background) {
