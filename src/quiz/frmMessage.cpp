@@ -6,6 +6,7 @@
 
 #include "core/Placement.h"
 #include "quiz/MessageLogic.h"
+#include "widgets/ProgramColours.h"
 #include "widgets/ScreenPicture.h"
 #include "widgets/WindowKit.h"
 
@@ -23,7 +24,7 @@ frmMessage::frmMessage() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   SetFixedClientSize(this, kClientArea.width, kClientArea.height);
-  SetBackground(this, Qt::white);
+  SetWindowColours(this, Qt::white);
   imgMessage = AddPicture(this, "imgMessage", QString(), kClientArea);
   imgMessage->installEventFilter(this);
 }

@@ -7,6 +7,7 @@
 
 #include "core/Placement.h"
 #include "quiz/SpokenNames.h"
+#include "widgets/ProgramColours.h"
 #include "widgets/WindowKit.h"
 
 namespace zelq {
@@ -37,7 +38,7 @@ frmShitei::frmShitei(AppState& s, Ui& ui, QWidget* parent) : QDialog(parent), lo
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   SetFixedClientSize(this, kClientWidth, kClientHeight);
-  SetBackground(this, kTeal);
+  SetWindowColours(this, kTeal);
   setFont(PointFont(kFontPoints));
   CreateControls();
   logic_.Form_Load();

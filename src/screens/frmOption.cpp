@@ -13,6 +13,7 @@
 #include "core/Zoom.h"
 #include "screens/SpokenNames.h"
 #include "store/GenreCode.h"
+#include "widgets/ProgramColours.h"
 #include "widgets/WindowKit.h"
 
 namespace zelq {
@@ -80,6 +81,7 @@ frmOption::frmOption(AppState& s, Services& sv, ScreenNav& nav) : logic_(s, sv),
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
   SetFixedClientSize(this, kMainWidthTwips, kMainHeightTwips);
+  SetWindowColours(this);
   // Creation order is the tab order: cmdOK first takes the focus.
   cmdOK = AddButton(this, "cmdOK", QStringLiteral("スタート画面へ"), {9720, 7560, 1575, 495});
   CreateHeading();

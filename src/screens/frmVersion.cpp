@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "screens/VersionLogic.h"
+#include "widgets/ProgramColours.h"
 #include "widgets/WindowKit.h"
 
 namespace zelq {
@@ -29,7 +30,7 @@ frmVersion::frmVersion() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   SetFixedClientSize(this, kWidthTwips, kHeightTwips);
-  SetBackground(this, Qt::white);
+  SetWindowColours(this, Qt::white);
   // Creation order is the tab order: cmdOK first takes the focus.
   cmdOK = AddButton(this, "cmdOK", QStringLiteral("ＯＫ"), {1680, 2280, 1455, 375});
   Label1 = AddCentredLabel(this, "Label1", QString(), {0, 360, kWidthTwips, 195});

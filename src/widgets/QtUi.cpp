@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "widgets/ProgramColours.h"
 #include "widgets/ProgramZoom.h"
 
 namespace zelq {
@@ -42,6 +43,7 @@ class NoCopy : public QObject {
 void QtUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {
   QMessageBox box(icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
                   TitleOrShortName(title), Display(text), QMessageBox::Ok);
+  SetWindowColours(&box);
   box.exec();
 }
 
@@ -49,6 +51,7 @@ void QtUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {
 // selection), no drag, no context menu.
 void QtUi::ProtectedNotice(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, kMessageTitle, Display(text), QMessageBox::Ok);
+  SetWindowColours(&box);
   box.setTextInteractionFlags(Qt::NoTextInteraction);
   for (QLabel* label : box.findChildren<QLabel*>()) {
     label->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -63,6 +66,7 @@ void QtUi::ProtectedNotice(const QString& text) {
 bool QtUi::AskYesNo(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::NoIcon, TitleOrShortName(title), Display(text),
                   QMessageBox::Yes | QMessageBox::No);
+  SetWindowColours(&box);
   box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
   box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
   box.setDefaultButton(QMessageBox::No);
@@ -80,6 +84,7 @@ void QtUi::Progress(const QString& text, int done, int total) {
   if (!progress_) {
     progress_ = std::make_unique<QProgressDialog>(text, QString(), 0, total);
     progress_->setWindowTitle(kShortName);
+    SetWindowColours(progress_.get());
     progress_->setWindowModality(Qt::ApplicationModal);
     progress_->setMinimumDuration(500);
     progress_->setAutoClose(false);

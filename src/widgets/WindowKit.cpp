@@ -12,6 +12,7 @@
 
 #include "core/Keys.h"
 #include "core/Numeric.h"
+#include "widgets/ProgramColours.h"
 #include "widgets/ScreenPicture.h"
 
 namespace zelq {
@@ -130,7 +131,7 @@ void SetUpMainScreen(QWidget* w, const QColor& background) {
                     Qt::WindowCloseButtonHint);
   w->setAttribute(Qt::WA_DeleteOnClose);
   SetFixedClientSize(w, kMainWidthTwips, kMainHeightTwips);
-  SetBackground(w, background);
+  SetWindowColours(w, background);
 }
 
 void Place(QWidget* w, TwipRect r) {

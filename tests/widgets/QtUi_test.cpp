@@ -1,6 +1,6 @@
 // The explanation's gist in its message box: the text cannot be selected or
 // copied by any route. The yes/no question speaks Japanese and Enter alone
-// answers no.
+// answers no. Under a dark desktop theme a box keeps the program's colours.
 
 #include "widgets/QtUi.h"
 
@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include "support/ScreenColours.h"
+#include "widgets/ProgramColours.h"
 
 namespace zelq::test {
 
@@ -74,6 +77,23 @@ class QtUiTest : public QObject {
       QCOMPARE(ui.AskYesNo(QStringLiteral("よろしいですか？"), QStringLiteral("メッセージ")),
                c.answer);
     }
+  }
+
+  // Under a dark desktop theme the box keeps the program's light colours.
+  void aMessageBoxKeepsTheProgramColours() {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(DarkDesktop());
+    QTimer::singleShot(0, this, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      QVERIFY(box);
+      const QImage shown = Shown(box, box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+      QCOMPARE(CommonestColour(shown), kDefaultBackground);
+      QVERIFY(ShowsReadableText(shown, Qt::black, kDefaultBackground));
+      box->close();
+    });
+    QtUi ui;
+    ui.MsgBox(QStringLiteral("データベースを開けません"), QString(), MsgIcon::Critical);
+    QApplication::setPalette(before);
   }
 };
 
