@@ -3,6 +3,7 @@
 #include <private/qhighdpiscaling_p.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -104,9 +105,18 @@ void RedrawPictures(QWidget* window) {
   if (auto* aware = dynamic_cast<ZoomAware*>(window)) aware->ZoomChanged();
 }
 
+// A window keeps its backing store, which Qt sizes anew only when the
+// window's size changes; at a new scale the size is the same but the pixels
+// are not, and the part beyond the old pixels would never be drawn.
+void ResizeBackingStore(QWidget* window) {
+  if (QBackingStore* store = window->backingStore()) store->resize(window->size());
+  window->update();
+}
+
 void ShowAgain(const std::vector<Reshown>& windows, QWidget* active) {
   for (const Reshown& r : windows) {
     r.window->windowHandle()->setVisible(true);
+    ResizeBackingStore(r.window);
     KeepOnScreen(r.window);
     RedrawPictures(r.window);
   }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
@@ -86,6 +87,15 @@ class ProgramZoomTest : public QObject {
     QCOMPARE(window.devicePixelRatioF(), 2.0);
     QCOMPARE(window.size(), QSize(300, 200));
     QCOMPARE(window.pos(), QPoint(100, 100));
+    // Pixels enough for the whole window, not only for what it was before:
+    // the far corner is drawn too (on an X server, where the screen can be read).
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+      window.repaint();
+      QTest::qWait(200);
+      const QImage shown = window.screen()->grabWindow(0, 100, 100, 300, 200).toImage();
+      QCOMPARE(shown.size(), QSize(600, 400));
+      QCOMPARE(shown.pixelColor(590, 390), window.palette().color(QPalette::Window));
+    }
     QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
     QCOMPARE(picture->pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
     QTRY_COMPARE(QApplication::focusWidget(), field);
