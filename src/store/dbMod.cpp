@@ -88,11 +88,12 @@ void ClearAll(Database& db, Recordset& all, const Attempt& attempt) {
 bool ConvertIfJet(Ui& ui, const QString& path, const QString& password) {
   if (JetKindOf(path) == JetKind::NotJet) return true;
   const QString text = QStringLiteral("問題ファイルを変換しています…");
-  const bool converted = Step(ui, kOpenDb, [&] {
+  const std::optional<AppError> failure = TryStep([&] {
     ConvertJetFile(path, password, [&](int done, int total) { ui.Progress(text, done, total); });
   });
-  ui.Progress(text, 1, 1);
-  return converted;
+  ui.Progress(text, 1, 1);  // ended before the report: nothing opens over its box
+  if (failure) ReportError(ui, *failure, kOpenDb);
+  return !failure;
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class NoCopy : public QObject {
 }  // namespace
 
 void QtUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {
+  EndProgress();
   QMessageBox box(icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
                   TitleOrShortName(title), Display(text), QMessageBox::Ok);
   SetWindowColours(&box);
@@ -50,6 +51,7 @@ void QtUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {
 // Nothing selectable either: no mouse selection (and so no X11 primary
 // selection), no drag, no context menu.
 void QtUi::ProtectedNotice(const QString& text) {
+  EndProgress();
   QMessageBox box(QMessageBox::NoIcon, kMessageTitle, Display(text), QMessageBox::Ok);
   SetWindowColours(&box);
   box.setTextInteractionFlags(Qt::NoTextInteraction);
@@ -64,6 +66,7 @@ void QtUi::ProtectedNotice(const QString& text) {
 
 // Japanese buttons, and No is the default: Enter alone never says yes.
 bool QtUi::AskYesNo(const QString& text, const QString& title) {
+  EndProgress();
   QMessageBox box(QMessageBox::NoIcon, TitleOrShortName(title), Display(text),
                   QMessageBox::Yes | QMessageBox::No);
   SetWindowColours(&box);
@@ -78,7 +81,7 @@ bool QtUi::AskYesNo(const QString& text, const QString& title) {
 // second, as QProgressDialog estimates it from the first steps.
 void QtUi::Progress(const QString& text, int done, int total) {
   if (done >= total) {
-    progress_.reset();
+    EndProgress();
     return;
   }
   if (!progress_) {

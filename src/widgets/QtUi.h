@@ -21,6 +21,10 @@ class QtUi : public Ui {
   void Zoom(int percent) override;
 
  private:
+  // A box ends the progress shown, if any: the task has failed, and the
+  // dialog, modal too, must not open over the box.
+  void EndProgress() { progress_.reset(); }
+
   std::unique_ptr<QProgressDialog> progress_;
 };
 

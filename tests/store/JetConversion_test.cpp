@@ -170,6 +170,19 @@ TEST_P(JetFileTest, ThatCannotBeConvertedIsRefusedAndLeftAsItWas) {
   }
 }
 
+// A long file refused part way: its progress ends before the report, so that
+// no progress dialog opens over the box.
+TEST_P(JetFileTest, ARefusalPartWayEndsTheProgressBeforeItsBox) {
+  jet::Table questions = jet::DemoQuestionTable(300);
+  questions.rows[250][0] = QVariant();
+  Place({questions});
+  EXPECT_EQ(pf.Start(), StartResult::NoDatabase);
+  ASSERT_EQ(pf.ui.shown.size(), 2u);
+  EXPECT_FALSE(pf.ui.shown[0].overProgress);
+  EXPECT_FALSE(pf.ui.inProgress);
+  EXPECT_EQ(pf.Read(kMdb), original);
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, JetFileTest,
                          ::testing::Values(jet::Version::Jet4, jet::Version::Jet3),
                          [](const auto& info) {

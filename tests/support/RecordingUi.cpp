@@ -5,16 +5,18 @@
 namespace zelq::test {
 
 void RecordingUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {
-  shown.push_back({text, title, icon, false});
+  shown.push_back({text, title, icon, false, inProgress});
 }
 
 bool RecordingUi::AskYesNo(const QString& text, const QString& title) {
-  shown.push_back({text, title, MsgIcon::None, true});
+  shown.push_back({text, title, MsgIcon::None, true, inProgress});
   if (answers.empty()) return false;
   const bool yes = answers.front();
   answers.pop_front();
   return yes;
 }
+
+void RecordingUi::Progress(const QString&, int done, int total) { inProgress = done < total; }
 
 int RecordingUi::ZoomThatFits(int percent) { return std::min(percent, zoomFits); }
 

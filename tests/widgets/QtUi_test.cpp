@@ -95,6 +95,25 @@ class QtUiTest : public QObject {
     ui.MsgBox(QStringLiteral("データベースを開けません"), QString(), MsgIcon::Critical);
     QApplication::setPalette(before);
   }
+
+  // A box during a long task ends its progress: the progress dialog, modal
+  // too, never opens over the box (it would after its half second), and
+  // Enter answers the box.
+  void aBoxEndsTheProgressSoNothingOpensOverIt() {
+    QtUi ui;
+    ui.Progress(QStringLiteral("変換しています…"), 1, 200);
+    QWidget* box = nullptr;
+    bool stillOnTop = false;
+    QTimer::singleShot(0, this, [&] { box = QApplication::activeModalWidget(); });
+    QTimer::singleShot(900, this, [&] {
+      stillOnTop = box && QApplication::activeModalWidget() == box;
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    ui.MsgBox(QStringLiteral("問題ファイルを開けません"), QString(), MsgIcon::Critical);
+    QVERIFY(stillOnTop);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
+  }
 };
 
 }  // namespace zelq::test
