@@ -18,6 +18,7 @@ inline constexpr int kErrInvalidPicture = 481;
 
 // The database engine's numbers.
 inline constexpr int kErrNotEditing = 3020;
+inline constexpr int kErrNotAValidPassword = 3031;
 inline constexpr int kErrNoCurrentRecord = 3021;
 inline constexpr int kErrNotADatabase = 3049;
 inline constexpr int kErrNullKey = 3058;

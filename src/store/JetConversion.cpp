@@ -8,6 +8,7 @@
 #include "core/ErrorReport.h"
 #include "core/Files.h"
 #include "store/Database.h"
+#include "store/JetPassword.h"
 #include "store/Sqlite.h"
 
 namespace zelq {
@@ -117,6 +118,7 @@ int WriteVerifiedDatabase(const QString& out, const QString& password,
 
 JetConversion ConvertJetFile(const QString& path, const QString& password,
                              const RowProgress& progress) {
+  RequireJetPassword(path, password);
   RemoveLeftovers(path);
   JetConversion result;
   const auto reading = [&](int done, int total) {

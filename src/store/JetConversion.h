@@ -30,7 +30,8 @@ int WriteVerifiedDatabase(const QString& out, const QString& password,
 // KeptJetName (never overwriting a file), and only then the new file is
 // renamed over `path`. That rename is the one step that changes what `path`
 // holds, so a crash at any moment leaves the untouched original or the
-// finished conversion. `progress` counts every row twice: read, then
+// finished conversion. A file kept with another password than `password` is
+// refused untouched, as the engine would refuse it. `progress` counts every row twice: read, then
 // written. Throws AppError; `path` is then unchanged and no temporary file is
 // left.
 JetConversion ConvertJetFile(const QString& path, const QString& password,

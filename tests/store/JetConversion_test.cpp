@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "store/JetPassword.h"
 #include "support/JetQuestions.h"
 #include "support/ProgramFolder.h"
 
@@ -168,6 +169,30 @@ TEST_P(JetFileTest, ThatCannotBeConvertedIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(folder.Read(kMdb), before);
     EXPECT_EQ(Files(folder), QStringList({kMdb}));
   }
+}
+
+// Only a file kept with the password the program opens its questions with is
+// converted; with any other (none, another, one letter off) it is refused as
+// the engine refuses a wrong password, and left as it was.
+TEST_P(JetFileTest, IsConvertedOnlyWithTheRightPassword) {
+  const jet::Table questions = jet::DemoQuestionTable(5);
+  const QString right = DatabasePassword();
+  const QString others[] = {QString(), QStringLiteral("another"), right.left(right.size() - 1),
+                            right + 'x', QStringLiteral("問題の鍵")};
+  for (const QString& other : others) {
+    SCOPED_TRACE(other.toStdString());
+    ProgramFolder folder{{}, false};
+    WriteJet(folder.Path(kMdb), GetParam(), {questions}, other);
+    EXPECT_EQ(JetFilePassword(folder.Path(kMdb)), other);
+    const QByteArray before = folder.Read(kMdb);
+    EXPECT_EQ(folder.Start(), StartResult::NoDatabase);
+    EXPECT_EQ(folder.ui.Lines(),
+              QStringList({kReport + "3031 : Not a valid password.", kOpenFailed}));
+    EXPECT_EQ(folder.Read(kMdb), before);
+    EXPECT_EQ(Files(folder), QStringList({kMdb}));
+  }
+  WriteJet(pf.Path(kMdb), GetParam(), {questions}, QStringLiteral("問題の鍵"));
+  EXPECT_EQ(ConvertJetFile(pf.Path(kMdb), QStringLiteral("問題の鍵")).rowsWritten, 5);
 }
 
 // A long file refused part way: its progress ends before the report, so that

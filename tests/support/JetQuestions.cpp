@@ -34,10 +34,11 @@ std::vector<QuestionValues> ExpectedValues(const jet::Table& table) {
   return rows;
 }
 
-void WriteJet(const QString& path, jet::Version version, const std::vector<jet::Table>& tables) {
+void WriteJet(const QString& path, jet::Version version, const std::vector<jet::Table>& tables,
+              const QString& password) {
   jet::Options options;
   options.version = version;
-  options.password = DatabasePassword();
+  options.password = password;
   ASSERT_TRUE(jet::WriteJetFile(path, options, tables)) << path.toStdString();
 }
 

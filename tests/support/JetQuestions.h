@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/QuestionTable.h"
+#include "store/dbMod.h"
 #include "support/jet/DemoQuestions.h"
 
 namespace zelq::test {
@@ -16,8 +17,9 @@ namespace zelq::test {
 std::vector<QuestionValues> ExpectedValues(const jet::Table& table);
 
 // Writes `tables` as a Jet file at `path`, with the program's database
-// password set in the file. Fails the current test on error.
-void WriteJet(const QString& path, jet::Version version, const std::vector<jet::Table>& tables);
+// password (or `password`) set in the file. Fails the current test on error.
+void WriteJet(const QString& path, jet::Version version, const std::vector<jet::Table>& tables,
+              const QString& password = DatabasePassword());
 
 // Every row of tblMain of the question database at `path`, in number order,
 // with the columns of QuestionColumnNames().
