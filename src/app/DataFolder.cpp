@@ -20,13 +20,13 @@ QString WithSlash(QString folder) {
 
 // The copy appears under its name whole or not at all: it is written under
 // a temporary name first, so a start that is cut short never leaves half a
-// database for the next one to open.
+// database for the next one to open. It is a new file of the user's, with
+// the permissions of any new file, whatever the installed one has.
 void CopyWhole(const QString& from, const QString& to) {
   const QString temp = to + QStringLiteral(".copying");
   QFile::remove(temp);
-  if (!QFile::copy(from, temp))
+  if (CopyToNewFile(from, temp) != NewName::Made)
     throw AppError{kErrFileAccess, QStringLiteral("Cannot copy ") + from};
-  QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner);
   try {
     MoveOver(temp, to);
   } catch (...) {

@@ -18,6 +18,7 @@
 #include "store/Database.h"
 #include "store/QuestionSet.h"
 #include "store/dbMod.h"
+#include "support/FileModes.h"
 #include "support/ProgramFolder.h"
 
 namespace zelq::test {
@@ -114,6 +115,26 @@ TEST(MainStartUp, ADataFolderThatCannotBeMadeIsReportedBeforeTheDatabaseMessage)
   EXPECT_EQ(status, 0);
   EXPECT_EQ(install.pf.Read("S3_ZELQ.mdb"), before);
   EXPECT_FALSE(QFile::exists(install.pf.Path("zelq.txt")));
+}
+
+// The copy of the installed database and the settings file are the user's
+// new files: the usual mode less the umask, whatever the installed file has.
+TEST(MainStartUp, TheUsersNewFilesInTheirDataFolderTakeTheUsualModeLessTheUmask) {
+  for (const mode_t mask : kUmasks) {
+    SCOPED_TRACE(mask);
+    const ScopedUmask umask(mask);
+    ReadOnlyInstall install;
+    const int status = install.Run(
+        install.data.path(), [](StartResult started, AppState& s, Services& sv, RecordingUi& ui) {
+          if (started != StartResult::ShowMenu) return 11;
+          AppEnd(s, sv);
+          return ui.shown.empty() ? 0 : 12;
+        });
+    EXPECT_EQ(status, 0);
+    const QString mine = install.data.filePath(QStringLiteral("zelq/"));
+    EXPECT_EQ(ModeOf(mine + "S3_ZELQ.mdb"), 0666 & ~mask);
+    EXPECT_EQ(ModeOf(mine + "zelq.txt"), 0666 & ~mask);
+  }
 }
 
 #ifdef ZELQ_EXECUTABLE
