@@ -48,14 +48,16 @@ enum class NewName {
   Unsupported,  // the file system cannot give a file a second name
 };
 
-// Makes `name` a second name (a hard link) of the file at `path`.
+// Makes `name` a second name (a hard link) of the file at `path`. A name that
+// anything holds, a symbolic link that points nowhere included, is Taken.
 NewName LinkFile(const QString& path, const QString& name);
 
 // Copies the file `from` into a new file `to`, synced; never replaces one.
 // A failure part way removes what was written.
 NewName CopyToNewFile(const QString& from, const QString& to);
 
-// True when both paths name one and the same file.
+// True when both paths name one and the same file. A symbolic link is a file
+// of its own here, never the file it points to.
 bool SameFile(const QString& a, const QString& b);
 
 // Gives `to` the permissions of `from`, where the system keeps them per file.

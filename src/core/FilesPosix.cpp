@@ -186,7 +186,7 @@ NewName CopyToNewFile(const QString& from, const QString& to) {
 bool SameFile(const QString& a, const QString& b) {
   struct stat sa {
   }, sb{};
-  return ::stat(Native(a).constData(), &sa) == 0 && ::stat(Native(b).constData(), &sb) == 0 &&
+  return ::lstat(Native(a).constData(), &sa) == 0 && ::lstat(Native(b).constData(), &sb) == 0 &&
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
