@@ -18,15 +18,21 @@ QString WithSlash(QString folder) {
   return folder;
 }
 
+// Anything under the name counts, a symbolic link that points nowhere too.
+bool NameTaken(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
 // The copy appears under its name whole or not at all: it is written under
 // a temporary name first, so a start that is cut short never leaves half a
-// database for the next one to open.
+// database for the next one to open. It is a new file of the user's, with
+// the permissions of any new file, whatever the installed one has.
 void CopyWhole(const QString& from, const QString& to) {
   const QString temp = to + QStringLiteral(".copying");
   QFile::remove(temp);
-  if (!QFile::copy(from, temp))
+  if (CopyToNewFile(from, temp) != NewName::Made)
     throw AppError{kErrFileAccess, QStringLiteral("Cannot copy ") + from};
-  QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner);
   try {
     MoveOver(temp, to);
   } catch (...) {
@@ -46,7 +52,7 @@ QString WritableFolder(const QString& programFolder, Ui& ui, const QString& sour
   Step(ui, source, [&] {
     if (!QDir().mkpath(data))
       throw AppError{kErrFileAccess, QStringLiteral("Cannot create ") + data};
-    if (!QFileInfo::exists(data + kDatabase) && QFileInfo::exists(program + kDatabase))
+    if (!NameTaken(data + kDatabase) && QFileInfo::exists(program + kDatabase))
       CopyWhole(program + kDatabase, data + kDatabase);
   });
   return data;

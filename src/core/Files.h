@@ -26,12 +26,17 @@ bool ReadFileHead(const QString& path, qsizetype maxBytes, QByteArray& bytes,
                   const std::function<bool(const QByteArray&)>& enough);
 
 // Writes `bytes` to a new file beside `target`, with the permissions of the
-// file it replaces, syncs it and renames it over `target`: `target` then
-// holds either the old bytes or the new ones, even after a power cut.
+// file it replaces (where there is none, those of any new file), syncs it
+// and renames it over `target`: `target` then holds either the old bytes or
+// the new ones, even after a power cut.
 void ReplaceFileBytes(const QString& target, const QByteArray& bytes);
 
 // Renames the file `from` over `to`, replacing it, and makes the rename durable.
 void MoveOver(const QString& from, const QString& to);
+
+// New files take the permissions the system gives any program's new file:
+// on POSIX the usual 0666 less the umask, on Windows the folder's inherited
+// rights.
 
 // Creates an empty file whose name is `prefix` followed by a few random
 // characters, never replacing one; returns its path.
@@ -43,14 +48,16 @@ enum class NewName {
   Unsupported,  // the file system cannot give a file a second name
 };
 
-// Makes `name` a second name (a hard link) of the file at `path`.
+// Makes `name` a second name (a hard link) of the file at `path`. A name that
+// anything holds, a symbolic link that points nowhere included, is Taken.
 NewName LinkFile(const QString& path, const QString& name);
 
 // Copies the file `from` into a new file `to`, synced; never replaces one.
 // A failure part way removes what was written.
 NewName CopyToNewFile(const QString& from, const QString& to);
 
-// True when both paths name one and the same file.
+// True when both paths name one and the same file. A symbolic link is a file
+// of its own here, never the file it points to.
 bool SameFile(const QString& a, const QString& b);
 
 // Gives `to` the permissions of `from`, where the system keeps them per file.

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 
 #include "core/ErrorReport.h"
@@ -60,10 +61,33 @@ void Sync(int fd) {
   if (::fsync(fd) != 0) ThrowErrno();
 }
 
-// The permission bits a new file gets: those of the file it replaces.
-mode_t ModeFor(const QByteArray& target) {
+// The mode every new file is created with; the kernel takes the umask (or
+// the folder's default access list) from it, as for any program's new file.
+constexpr mode_t kNewFileMode = 0666;
+
+QByteArray RandomTail() {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray tail(6, '0');
+  for (char& c : tail) c = kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters) - 1)];
+  return tail;
+}
+
+// Creates a file named `prefix` and a few random characters, never taking a
+// name that exists, a link included; `name` receives its name. The open file,
+// or -1 with errno set.
+int CreateUnique(const QByteArray& prefix, QByteArray& name) {
+  for (int attempt = 0;; ++attempt) {
+    name = prefix + RandomTail();
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
+  }
+}
+
+// A replacement keeps the permission bits of the file it replaces; with no
+// file there it keeps those it was created with.
+void TakeModeOf(const QByteArray& target, int fd) {
   struct stat st {};
-  return ::stat(target.constData(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  if (::stat(target.constData(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0) ThrowErrno();
 }
 
 }  // namespace
@@ -94,11 +118,11 @@ bool ReadFileHead(const QString& path, qsizetype maxBytes, QByteArray& bytes,
 
 void ReplaceFileBytes(const QString& target, const QByteArray& bytes) {
   const QByteArray native = Native(target);
-  QByteArray temp = native + ".XXXXXX";
-  const Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+  QByteArray temp;
+  const Fd fd(CreateUnique(native + '.', temp));
   if (fd.get() < 0) ThrowErrno();
   try {
-    if (::fchmod(fd.get(), ModeFor(native)) != 0) ThrowErrno();
+    TakeModeOf(native, fd.get());
     WriteAll(fd.get(), bytes);
     Sync(fd.get());
     if (::rename(temp.constData(), native.constData()) != 0) ThrowErrno();
@@ -115,10 +139,9 @@ void MoveOver(const QString& from, const QString& to) {
 }
 
 QString CreateUniqueFile(const QString& prefix) {
-  QByteArray name = Native(prefix) + "XXXXXX";
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) ThrowErrno();
-  ::close(fd);
+  QByteArray name;
+  const Fd fd(CreateUnique(Native(prefix), name));
+  if (fd.get() < 0) ThrowErrno();
   return QFile::decodeName(name);
 }
 
@@ -138,7 +161,8 @@ NewName LinkFile(const QString& path, const QString& name) {
 }
 
 NewName CopyToNewFile(const QString& from, const QString& to) {
-  const Fd fd(::open(Native(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  const Fd fd(
+      ::open(Native(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
   if (fd.get() < 0) {
     if (errno == EEXIST) return NewName::Taken;
     ThrowErrno();
@@ -162,7 +186,7 @@ NewName CopyToNewFile(const QString& from, const QString& to) {
 bool SameFile(const QString& a, const QString& b) {
   struct stat sa {
   }, sb{};
-  return ::stat(Native(a).constData(), &sa) == 0 && ::stat(Native(b).constData(), &sb) == 0 &&
+  return ::lstat(Native(a).constData(), &sa) == 0 && ::lstat(Native(b).constData(), &sb) == 0 &&
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 

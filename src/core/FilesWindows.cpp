@@ -79,10 +79,12 @@ QString RandomTail() {
   return tail;
 }
 
-// The volume and the file's number on it, which together name the file.
+// The volume and the file's number on it, which together name the file; of
+// a symbolic link or a junction, those of the link itself.
 bool FileIdentity(const QString& path, BY_HANDLE_FILE_INFORMATION& info) {
-  const Handle file(::CreateFileW(Wide(path), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const Handle file(
+      ::CreateFileW(Wide(path), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   return file.valid() && ::GetFileInformationByHandle(file.get(), &info);
 }
 

@@ -52,7 +52,8 @@ struct Kept {
 
 // Keeps the original under a free name: as a second link to the same file
 // where the file system allows it, so that nothing is copied. A name left by
-// an earlier attempt that already links the original is taken again.
+// an earlier attempt that already links the original is taken again; a
+// symbolic link is never that, even one that points to the original.
 Kept KeepOriginal(const QString& path) {
   for (int attempt = 1;; ++attempt) {
     const QString name = KeptJetName(path, attempt);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/Environment.h"
 #include "core/ErrorReport.h"
 #include "core/Numeric.h"
 #include "store/Database.h"
@@ -100,14 +101,10 @@ bool ConvertIfJet(Ui& ui, const QString& path, const QString& password) {
 
 // The variable is taken out of the environment when first read, so that no
 // program started later (the help viewer, and whatever it starts) inherits
-// the password.
+// the password, and the process's environment block no longer shows it.
 QString DatabasePassword() {
   static QString taken;
-  constexpr char kVariable[] = "ZELQ_DB_PASSWORD";
-  if (qEnvironmentVariableIsSet(kVariable)) {
-    taken = qEnvironmentVariable(kVariable);
-    qunsetenv(kVariable);
-  }
+  if (std::optional<QString> value = TakeEnvironmentVariable("ZELQ_DB_PASSWORD")) taken = *value;
   return taken.isEmpty() ? kDefaultPassword : taken;
 }
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -18,6 +19,7 @@
 #include "store/Database.h"
 #include "store/QuestionSet.h"
 #include "store/dbMod.h"
+#include "support/FileModes.h"
 #include "support/ProgramFolder.h"
 
 namespace zelq::test {
@@ -114,6 +116,44 @@ TEST(MainStartUp, ADataFolderThatCannotBeMadeIsReportedBeforeTheDatabaseMessage)
   EXPECT_EQ(status, 0);
   EXPECT_EQ(install.pf.Read("S3_ZELQ.mdb"), before);
   EXPECT_FALSE(QFile::exists(install.pf.Path("zelq.txt")));
+}
+
+// The copy of the installed database and the settings file are the user's
+// new files: the usual mode less the umask, whatever the installed file has.
+TEST(MainStartUp, TheUsersNewFilesInTheirDataFolderTakeTheUsualModeLessTheUmask) {
+  for (const mode_t mask : kUmasks) {
+    SCOPED_TRACE(mask);
+    const ScopedUmask umask(mask);
+    ReadOnlyInstall install;
+    const int status = install.Run(
+        install.data.path(), [](StartResult started, AppState& s, Services& sv, RecordingUi& ui) {
+          if (started != StartResult::ShowMenu) return 11;
+          AppEnd(s, sv);
+          return ui.shown.empty() ? 0 : 12;
+        });
+    EXPECT_EQ(status, 0);
+    const QString mine = install.data.filePath(QStringLiteral("zelq/"));
+    EXPECT_EQ(ModeOf(mine + "S3_ZELQ.mdb"), 0666 & ~mask);
+    EXPECT_EQ(ModeOf(mine + "zelq.txt"), 0666 & ~mask);
+  }
+}
+
+// A link the user put in the data folder is never replaced by the copy, not
+// even one that points nowhere (a drive not mounted): the start says the
+// database did not open.
+TEST(MainStartUp, ALinkInTheDataFolderIsNeverReplacedByTheCopy) {
+  ReadOnlyInstall install;
+  const QString mine = install.data.filePath(QStringLiteral("zelq/"));
+  const QString elsewhere = install.data.filePath(QStringLiteral("elsewhere/S3_ZELQ.mdb"));
+  ASSERT_TRUE(QDir().mkpath(mine));
+  ASSERT_TRUE(QFile::link(elsewhere, mine + "S3_ZELQ.mdb"));
+  const int status = install.Run(
+      install.data.path(), [](StartResult started, AppState&, Services&, RecordingUi& ui) {
+        return started == StartResult::NoDatabase && ui.Lines() == QStringList{kDbFailed} ? 0 : 11;
+      });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(QFileInfo(mine + "S3_ZELQ.mdb").symLinkTarget(), elsewhere);
+  EXPECT_FALSE(QFileInfo::exists(elsewhere));
 }
 
 #ifdef ZELQ_EXECUTABLE

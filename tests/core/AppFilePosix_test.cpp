@@ -12,17 +12,26 @@
 #include <vector>
 
 #include "AppFileFixture.h"
+#include "support/FileModes.h"
 
 namespace zelq {
 namespace {
 
-TEST_F(AppFileTest, AFirstFileIsReadableByAllAndWritableByTheUser) {
-  WriteAppFile(s, ui);
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  struct stat info {};
-  ASSERT_EQ(::stat(QFile::encodeName(s.AppFile).constData(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0644 & ~mask);
+// A first file takes the usual mode less the umask, as any program's new
+// file; a file written before keeps its own mode.
+TEST_F(AppFileTest, AFirstFileTakesTheUsualModeLessTheUmaskAndALaterOneKeepsItsMode) {
+  for (const mode_t mask : test::kUmasks) {
+    SCOPED_TRACE(mask);
+    const test::ScopedUmask umask(mask);
+    QTemporaryDir caseDir;
+    s.AppFile = caseDir.filePath("zelq.txt");
+    WriteAppFile(s, ui);
+    EXPECT_EQ(test::ModeOf(s.AppFile), 0666 & ~mask);
+    ASSERT_EQ(::chmod(QFile::encodeName(s.AppFile).constData(), 0640), 0);
+    WriteAppFile(s, ui);
+    EXPECT_EQ(test::ModeOf(s.AppFile), mode_t{0640});
+  }
+  EXPECT_EQ(ui.Lines(), QStringList());
 }
 
 TEST_F(AppFileTest, UnreadableFileIsReportedOnce) {
