@@ -8,14 +8,13 @@ namespace zelq {
 
 namespace {
 
-// The size in the header is checked before anything is decoded; the
-// allocation limit also stops a header that understates what decoding needs.
+// Qt checks the bytes the decoded picture needs against the allocation
+// limit before it allocates them, so no header, true or not, can make a
+// figure take more.
 QImage Decode(QImageReader& reader) {
-  reader.setAllocationLimit(kFigureAllocationLimitMb);
+  QImageReader::setAllocationLimit(kFigureAllocationLimitMb);
   const QSize size = reader.size();
-  if (!size.isValid() || size.isEmpty() || size.width() > kMaxFigureSide ||
-      size.height() > kMaxFigureSide)
-    return QImage();
+  if (!size.isValid() || size.isEmpty()) return QImage();
   return reader.read();
 }
 

@@ -11,7 +11,9 @@
 
 namespace zelq {
 
-inline constexpr int kMaxFigureSide = 8000;  // pixels, either way
+// The most memory one decoded figure may take, in MiB: 64 million pixels in
+// colour, ample for any figure, whatever its shape; a file whose picture
+// would take more (a decompression bomb) is refused before it is decoded.
 inline constexpr int kFigureAllocationLimitMb = 256;
 
 // The picture at `path` in `source`, or a null image when it cannot be shown.

@@ -11,6 +11,8 @@
 
 namespace zelq {
 
+AppError InvalidFigureError() { return {kErrInvalidPicture, QStringLiteral("Invalid picture")}; }
+
 FigureSource::FigureSource(QString image, QString folder)
     : image_(std::move(image)), folder_(std::move(folder)) {}
 

@@ -9,9 +9,15 @@
 #include <memory>
 #include <optional>
 
+#include "core/ErrorReport.h"
+
 namespace zelq {
 
 struct AppState;
+
+// The report for a figure file that is there but holds no picture that can
+// be shown: "481 : Invalid picture".
+AppError InvalidFigureError();
 
 // Figures are small pictures; a larger file is not read, as a damaged one.
 inline constexpr qint64 kMaxFigureBytes = 32 * 1024 * 1024;

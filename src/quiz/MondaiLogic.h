@@ -55,8 +55,9 @@ struct FigureWindow {
   TwipPos at;
 };
 
-// Whether a figure file holds a picture that can be shown. Reading pictures
-// is the window layer's business; without a check every existing file counts.
+// Whether a figure file holds a picture that the thumbnail can show. Reading
+// pictures is the window layer's business; without a check every existing
+// file counts.
 using PictureCheck = std::function<bool(const QString& path)>;
 
 // What the quiz screen shows; the widget copies it onto its controls.
@@ -111,8 +112,8 @@ class MondaiLogic {
   // Shows judged slot `idx` (0-based) again: question, explanation, figure, choice.
   void cmdResult_Click(int idx);
   void cmdHelp_Click();  // the quiz screen's help page
-  // `pos`: the window's top-left corner. The figure of the slot on display
-  // to open, if it has one that can be shown.
+  // `pos`: the window's top-left corner. The figure file of the slot on
+  // display to open, if it has one.
   std::optional<FigureWindow> imgMondai_Click(TwipPos pos);
   // Closes the enlarged figure (the view says so).
   void ZuhanfrmKill();
@@ -141,8 +142,8 @@ class MondaiLogic {
   void BlockLayout(int16_t r);
   void ClearSlots();
   void ZuhanSet(int slot);
-  // "" when the slot shows no figure.
-  QString FigurePath(int slot, const QString& source) const;
+  // "" when the slot has no figure file.
+  QString FigurePath(int slot) const;
   void SetState(DrillState state);
   void Judge(TwipPos pos);
   void ShowSelection(int16_t sel);

@@ -225,7 +225,7 @@ void frmMondai::Hantei() {
 
 void frmMondai::imgMondai_Click() {
   if (const auto figure = logic_.imgMondai_Click(Position()))
-    frmZuhan::frmShow(this, logic_.Figures(), figure->path, figure->at.left, figure->at.top);
+    frmZuhan::frmShow(this, ui_, logic_.Figures(), figure->path, figure->at.left, figure->at.top);
 }
 
 TwipPos frmMondai::Position() const { return PixelsToTwips(pos()); }

@@ -11,6 +11,12 @@
 
 namespace zelq {
 
+namespace {
+
+constexpr int kEmptyFigureSide = 1545;  // twips, the thumbnail's side
+
+}  // namespace
+
 // A window of its owner, so that it stays over the quiz screen and goes with
 // it; closing only hides it, and the next figure uses it again.
 frmZuhan::frmZuhan(QWidget* owner) : QWidget(owner) {
@@ -31,28 +37,34 @@ frmZuhan* frmZuhan::Find(QWidget* owner) {
 
 // The client area is exactly the picture; the window system adds the frame
 // around it, so the outer corner is where the window is moved to.
-void frmZuhan::frmShow(QWidget* owner, const FigureSource& source, const QString& gname, double fx,
-                       double fy) {
+void frmZuhan::frmShow(QWidget* owner, Ui& ui, const FigureSource& source, const QString& gname,
+                       double fx, double fy) {
   frmZuhan* form = Find(owner);
   // A window not made yet opens beside its owner, on the owner's screen.
   const qreal ratio = (form ? form : owner)->devicePixelRatioF();
   const QImage picture = ReadFigure(source, gname, ratio);
-  if (picture.isNull()) {
-    if (form) form->close();
-    return;
-  }
   if (!form) form = new frmZuhan(owner);
-  const QSize size = picture.deviceIndependentSize().toSize();
-  form->imgZuhan->setPixmap(QPixmap::fromImage(picture));
-  form->source_ = source;
-  form->gname_ = gname;
-  form->imgZuhan->setGeometry(QRect(QPoint(), size));
-  form->setFixedSize(size);
+  if (picture.isNull()) ReportError(ui, InvalidFigureError(), QStringLiteral("frmZuhan.frmShow"));
+  form->Take(picture, source, gname);
   form->move(Tw(static_cast<int>(fx)), Tw(static_cast<int>(fy)));
   form->show();
   // The window takes the keyboard, so that Enter or Escape closes it again.
   form->activateWindow();
   form->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// A figure that cannot be read leaves an open window as it is, and one that
+// opens now empty, at the thumbnail's size, so that there is something to
+// click shut.
+void frmZuhan::Take(const QImage& picture, const FigureSource& source, const QString& gname) {
+  if (picture.isNull() && isVisible()) return;
+  source_ = picture.isNull() ? std::nullopt : std::optional(source);
+  gname_ = gname;
+  const QSize size = picture.isNull() ? QSize(Tw(kEmptyFigureSide), Tw(kEmptyFigureSide))
+                                      : picture.deviceIndependentSize().toSize();
+  imgZuhan->setPixmap(QPixmap::fromImage(picture));
+  imgZuhan->setGeometry(QRect(QPoint(), size));
+  setFixedSize(size);
 }
 
 void frmZuhan::ZuhanfrmKill(QWidget* owner) {

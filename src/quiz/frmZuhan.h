@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/Ui.h"
 #include "quiz/FigureSource.h"
 #include "widgets/ProgramZoom.h"
 
@@ -26,10 +27,11 @@ class frmZuhan : public QWidget, public ZoomAware {
 
   // Shows the picture `gname` of `source` with the window's outer top-left corner at
   // (fx, fy) twips and returns at once. The owner has one such window: an
-  // open one is loaded and moved again. A file that reads as no picture
-  // shows no window.
-  static void frmShow(QWidget* owner, const FigureSource& source, const QString& gname, double fx,
-                      double fy);
+  // open one is loaded and moved again. A file that reads as no picture is
+  // reported through `ui` and the window opens all the same: empty, or
+  // still showing the figure it showed when it was open.
+  static void frmShow(QWidget* owner, Ui& ui, const FigureSource& source, const QString& gname,
+                      double fx, double fy);
   // Closes the owner's figure window if it is open.
   static void ZuhanfrmKill(QWidget* owner);
 
@@ -42,6 +44,7 @@ class frmZuhan : public QWidget, public ZoomAware {
 
  private:
   static frmZuhan* Find(QWidget* owner);
+  void Take(const QImage& picture, const FigureSource& source, const QString& gname);
 
   QLabel* imgZuhan = nullptr;
   std::optional<FigureSource> source_;  // where the figure shown came from

@@ -141,6 +141,11 @@ void Database::RollbackIfOpen() noexcept {
   if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void Database::SetBusyTimeout(int milliseconds) {
+  if (!db_) throw ObjectInvalid();
+  sqlite3_busy_timeout(db_, milliseconds);
+}
+
 void Database::Close() {
   // A cursor that is still open keeps its statements; close_v2 lets the
   // handle go once they are finalized.

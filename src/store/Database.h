@@ -49,6 +49,9 @@ class Database : public std::enable_shared_from_this<Database> {
   void Execute(const QString& sql);
   // Undoes the open transaction, if any; never throws.
   void RollbackIfOpen() noexcept;
+  // How long a write waits for another program's lock before it fails
+  // (5 s from the open on).
+  void SetBusyTimeout(int milliseconds);
   void Close();
   sqlite3* handle() const;
 

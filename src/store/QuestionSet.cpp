@@ -12,12 +12,13 @@ namespace {
 static_assert(kAnswerHistorySlots == kHistorySlots);
 
 // The writes of one judged answer as one transaction: begun when made, on
-// disk at Commit, undone when it is never committed. A failure to begin or
-// to commit is reported naming `source`.
+// disk at Commit, undone when it is never committed. A failure to commit is
+// reported naming `source`.
 class AnswerWrite {
  public:
-  AnswerWrite(AppState& s, Ui& ui, const QString& source) : s_(s), ui_(ui), source_(source) {
-    open_ = Step(ui_, source_, [&] { Required(s_.Db).Execute(QStringLiteral("BEGIN IMMEDIATE")); });
+  explicit AnswerWrite(AppState& s) : s_(s) {
+    refusal_ = TryStep([&] { Required(s_.Db).Execute(QStringLiteral("BEGIN IMMEDIATE")); });
+    open_ = !refusal_;
   }
   ~AnswerWrite() {
     if (open_) Rollback();
@@ -25,9 +26,12 @@ class AnswerWrite {
   AnswerWrite(const AnswerWrite&) = delete;
   AnswerWrite& operator=(const AnswerWrite&) = delete;
 
-  void Commit() {
+  // Why the transaction could not begin; nothing when it is open.
+  const std::optional<AppError>& Refusal() const { return refusal_; }
+
+  void Commit(Ui& ui, const QString& source) {
     if (!open_) return;
-    if (!Step(ui_, source_, [&] { Required(s_.Db).Execute(QStringLiteral("COMMIT")); })) Rollback();
+    if (!Step(ui, source, [&] { Required(s_.Db).Execute(QStringLiteral("COMMIT")); })) Rollback();
     open_ = false;
   }
 
@@ -38,8 +42,7 @@ class AnswerWrite {
   }
 
   AppState& s_;
-  Ui& ui_;
-  QString source_;
+  std::optional<AppError> refusal_;
   bool open_ = false;
 };
 
@@ -70,14 +73,22 @@ bool QuestionSet::AtEnd() const { return Required(s_.Rst).Eof(); }
 void QuestionSet::Rewind() { Required(s_.Rst).MoveFirst(); }
 
 void QuestionSet::RecordAnswer(bool right, const QString& mark, Ui& ui, const QString& source) {
-  AnswerWrite write(s_, ui, source);
+  AnswerWrite write(s_);
+  if (const std::optional<AppError>& refused = write.Refusal()) {
+    // Each write would fail for the same reason, and one tried later could
+    // land once the file is free again: none is tried, and each is reported
+    // as its own failure would be.
+    if (right) ReportError(ui, *refused, source);
+    ReportRirekiSetFailure(ui, *refused);
+    return;
+  }
   if (right) {
     Step(ui, source, [&] { Required(s_.Rst).Edit(); });
     Step(ui, source, [&] { Required(s_.Rst).SetField(ColumnName(kSeikaiColumn), kSeikaiOn); });
     Step(ui, source, [&] { Required(s_.Rst).Update(); });
   }
   Step(ui, source, [&] { RirekiSet(Required(s_.Rst), mark, ui); });
-  write.Commit();
+  write.Commit(ui, source);
 }
 
 }  // namespace zelq

@@ -44,12 +44,14 @@ class QuestionSet {
   // Back to the first question.
   void Rewind();
 
-  // Records a judged answer on the current question as one durable step: a
-  // right one marks the question answered right (a wrong one never takes
-  // that back), and `mark` becomes the newest of its history. Each failing
-  // step is reported naming `source` (the history's own steps naming
-  // "dbMod.RirekiSet") and the next step still runs; what did not all
-  // reach the file is undone.
+  // Records a judged answer on the current question as one durable step, all
+  // of it or nothing: a right one marks the question answered right (a wrong
+  // one never takes that back), and `mark` becomes the newest of its history.
+  // Each failing step is reported naming `source` (the history's own steps
+  // naming "dbMod.RirekiSet") and the next step still runs; what did not all
+  // reach the file is undone. When the file takes no transaction (read-only,
+  // or another program's lock held past the busy timeout) nothing is
+  // written, and each write is reported as its failure would be.
   void RecordAnswer(bool right, const QString& mark, Ui& ui, const QString& source);
 
  private:

@@ -180,6 +180,8 @@ void RirekiSet(Recordset& rst, const QString& mark, Ui& ui) {
   Step(ui, kRirekiSet, [&] { rst.Update(); });
 }
 
+void ReportRirekiSetFailure(Ui& ui, const AppError& error) { ReportError(ui, error, kRirekiSet); }
+
 // Every row is tried; a read-only or locked file would fail each row the same
 // way, so the first failure alone is reported, once.
 void RirekiClear(AppState& s, Ui& ui) {

@@ -13,6 +13,7 @@
 namespace zelq {
 
 class Recordset;
+struct AppError;
 enum class Derivation;
 
 // The database password: ZELQ_DB_PASSWORD when set (it is then removed from
@@ -39,6 +40,9 @@ void MakeRst(AppState& s, Ui& ui);
 
 // Shifts the current row's answer history by one and writes `mark` newest.
 void RirekiSet(Recordset& rst, const QString& mark, Ui& ui);
+// Reports `error` as RirekiSet reports its own failures, for a history write
+// that could not even start.
+void ReportRirekiSetFailure(Ui& ui, const AppError& error);
 
 // Sets [正解] back to "OFF" in every row of the table, so every question is
 // asked again; the answer history stays. The options screen's cmdClearChk.

@@ -1,10 +1,11 @@
 // One question at a time: choosing, judging against the accepted answers,
 // the score labels, reviewing a judged slot, the pictures and the figure
-// thumbnail, and the explanation chord.
+// thumbnail, the explanation chord, and an answer the file refuses.
 
 #include <QFile>
 
 #include "QuizProgram.h"
+#include "platform/QStringPrinter.h"
 
 namespace zelq::test {
 namespace {
@@ -266,6 +267,50 @@ TEST(AnswerTest, AFailingDatabaseWriteIsReportedAndJudgingGoesOn) {
   EXPECT_EQ(p.m.View().cmdHantei, kHanteiNext);
   p.m.cmdHantei_Click(kAt);
   EXPECT_EQ(p.m.View().txtMondai, "問題 2");
+}
+
+// The answer's transaction refused: another program's write lock held past
+// the busy timeout (let go while the second report is up, so that a write
+// tried after the refusal would land), or a file that takes no write.
+// Nothing is written, and each write is reported as its own failure would be.
+TEST(AnswerTest, AnAnswerTheFileRefusesIsWrittenNeitherWholeNorHalf) {
+  enum class Refusal { WriteLock, NoWrite };
+  const struct {
+    Refusal refusal;
+    int choice;
+    QStringList sources;
+  } cases[] = {
+      {Refusal::WriteLock, 1, {"frmMondai.cmdHantei_Click", "dbMod.RirekiSet"}},
+      {Refusal::WriteLock, 2, {"dbMod.RirekiSet"}},
+      {Refusal::NoWrite, 1, {"frmMondai.cmdHantei_Click", "dbMod.RirekiSet"}},
+      {Refusal::NoWrite, 2, {"dbMod.RirekiSet"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sources.join(", ").toStdString());
+    QuizProgram p(Questions(1, 3, "K1", "35"), Mode::Review);
+    p.m.frmShow();
+    p.s.Db->SetBusyTimeout(50);
+    const auto other = Database::Open(p.pf.Path("S3_ZELQ.mdb"), DatabasePassword());
+    QString text = "8 : attempt to write a readonly database";
+    if (c.refusal == Refusal::WriteLock) {
+      other->Execute("BEGIN IMMEDIATE");
+      p.ui.whileShown = [&] {
+        if (p.ui.shown.size() == 2) other->RollbackIfOpen();
+      };
+      text = "5 : database is locked";
+    } else {
+      p.s.Db->Execute("PRAGMA query_only = ON");
+    }
+    p.Answer(c.choice);
+    p.ui.whileShown = nullptr;
+    other->RollbackIfOpen();
+
+    QStringList reports;
+    for (const QString& source : c.sources) reports << kReportTitle + source + "|" + text;
+    EXPECT_EQ(p.ui.Lines(), reports);
+    EXPECT_EQ(p.OnDisk("正解"), std::vector<QVariant>(3, "OFF"));
+    EXPECT_EQ(p.OnDisk("履歴10"), std::vector<QVariant>(3));
+  }
 }
 
 }  // namespace

@@ -13,28 +13,31 @@ namespace zelq::test {
 namespace {
 
 struct FigureCase {
-  const char* jpg;    // the question's [JPG]; nullptr = Null
-  const char* shown;  // the file shown and opened, in the figure folder; nullptr = none
+  const char* jpg;     // the question's [JPG]; nullptr = Null
+  const char* shown;   // the file the thumbnail shows, in the figure folder; nullptr = none
+  const char* opened;  // the file a click opens; nullptr = none
 };
 
 // Files in the program folder: Zuhan/fig.jpg, Zuhan/bad.jpg (no picture as
 // the check sees it), Zuhan/sub/fig.jpg, outside.jpg beside Zuhan/ and the
-// link Zuhan/out.jpg to it; or an image of that folder, the figure image.
+// link Zuhan/out.jpg to it; or an image of that folder, the figure image. A
+// file without a picture leaves the thumbnail as it was and still opens.
 const FigureCase kFigures[] = {
-    {"fig.jpg", "fig.jpg"},
-    {nullptr, nullptr},
-    {"", nullptr},
-    {"missing.jpg", nullptr},
-    {"bad.jpg", nullptr},
-    {"../outside.jpg", nullptr},
-    {"..\\outside.jpg", nullptr},
-    {"sub/fig.jpg", "sub/fig.jpg"},
-    {"sub\\fig.jpg", "sub/fig.jpg"},
-    {"sub/../fig.jpg", "fig.jpg"},
-    {"sub/../../outside.jpg", nullptr},
-    {"/outside.jpg", nullptr},
-    {"out.jpg", nullptr},
-    {"..", nullptr},
+    {"fig.jpg", "fig.jpg", "fig.jpg"},
+    {"bad.jpg", "fig.jpg", "bad.jpg"},
+    {nullptr, nullptr, nullptr},
+    {"", nullptr, nullptr},
+    {"missing.jpg", nullptr, nullptr},
+    {"bad.jpg", nullptr, "bad.jpg"},
+    {"../outside.jpg", nullptr, nullptr},
+    {"..\\outside.jpg", nullptr, nullptr},
+    {"sub/fig.jpg", "sub/fig.jpg", "sub/fig.jpg"},
+    {"sub\\fig.jpg", "sub/fig.jpg", "sub/fig.jpg"},
+    {"sub/../fig.jpg", "fig.jpg", "fig.jpg"},
+    {"sub/../../outside.jpg", nullptr, nullptr},
+    {"/outside.jpg", nullptr, nullptr},
+    {"out.jpg", nullptr, nullptr},
+    {"..", nullptr, nullptr},
 };
 
 enum class Where { Folder, Image };
@@ -78,29 +81,31 @@ struct FigureProgram : QuizProgram {
   QTemporaryDir images;
 };
 
-void ExpectOnlyReadablePicturesInsideTheFolder(FigureProgram& p) {
+void ExpectTheFolderRules(FigureProgram& p) {
   p.m.frmShow();
   for (const FigureCase& c : kFigures) {
     SCOPED_TRACE(c.jpg ? c.jpg : "Null");
     EXPECT_EQ(p.m.View().imgMondai, c.shown ? p.Figure(c.shown) : QString());
     const std::optional<FigureWindow> opened = p.m.imgMondai_Click(kAt);
-    ASSERT_EQ(opened.has_value(), c.shown != nullptr);
-    EXPECT_EQ(p.m.View().zuhanOpen, c.shown != nullptr);
+    ASSERT_EQ(opened.has_value(), c.opened != nullptr);
+    EXPECT_EQ(p.m.View().zuhanOpen, c.opened != nullptr);
     if (opened) {
-      EXPECT_EQ(opened->path, p.Figure(c.shown));
+      EXPECT_EQ(opened->path, p.Figure(c.opened));
       EXPECT_DOUBLE_EQ(opened->at.left, 1234.5 + 4680);
       EXPECT_DOUBLE_EQ(opened->at.top, 677.5 + 4200);
     }
     p.Next();
   }
-  // A missing figure is no error; a file that holds no picture is.
-  const QString report = QStringLiteral("国家試験問題 Error - frmMondai.%1|481 : Invalid picture");
-  EXPECT_EQ(p.ui.Lines(), QStringList({report.arg("ZuhanSet"), report.arg("imgMondai_Click")}));
+  // A missing figure is no error; a file that holds no picture is, here for
+  // the thumbnail (the enlarged figure reports its own).
+  const QString report =
+      QStringLiteral("国家試験問題 Error - frmMondai.ZuhanSet|481 : Invalid picture");
+  EXPECT_EQ(p.ui.Lines(), QStringList({report, report}));
 }
 
-TEST(FigureTest, OnlyAReadablePictureInsideTheFolderShowsAndOpens) {
+TEST(FigureTest, AFileInsideTheFolderOpensAndTheThumbnailShowsOnlyAPicture) {
   FigureProgram p;
-  ExpectOnlyReadablePicturesInsideTheFolder(p);
+  ExpectTheFolderRules(p);
 }
 
 // The same rules inside the figure image: outside.jpg is in the image but
@@ -108,7 +113,7 @@ TEST(FigureTest, OnlyAReadablePictureInsideTheFolderShowsAndOpens) {
 TEST(FigureTest, TheFigureImageKeepsTheFolderRules) {
   if (!CanMakeIsoImages()) GTEST_SKIP() << "no genisoimage";
   FigureProgram p(Where::Image);
-  ExpectOnlyReadablePicturesInsideTheFolder(p);
+  ExpectTheFolderRules(p);
 }
 
 TEST(FigureTest, FiguresOffShowNothingAndClicksDoNothing) {

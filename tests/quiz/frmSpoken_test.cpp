@@ -87,7 +87,7 @@ class frmSpokenTest : public QObject {
     figure.fill(Qt::gray);
     QVERIFY(figure.save(file, "JPG"));
     QWidget owner;
-    frmZuhan::frmShow(&owner, FigureSource(QString(), run.pf.Path("")), file, 0, 0);
+    frmZuhan::frmShow(&owner, run.pf.ui, FigureSource(QString(), run.pf.Path("")), file, 0, 0);
     auto* zuhan = owner.findChild<QWidget*>(QStringLiteral("frmZuhan"));
     QVERIFY(zuhan && zuhan->isVisible());
     QCOMPARE(NameOf(zuhan, "imgZuhan"), kEnlargedFigureName);

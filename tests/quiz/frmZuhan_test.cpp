@@ -45,15 +45,41 @@ QByteArray FigureJpeg(QSize size, int scale = 1) {
   return bytes;
 }
 
-// The questions' figure names, in set order, and what the figure folder holds.
-const char* const kFigureNames[] = {"fig.jpg",     "../outside.jpg", "damaged.jpg",
-                                    "notjpeg.jpg", "huge.jpg",       "missing.jpg"};
+// A JPEG whose header claims 8192 × 8193 pixels: a picture of just over
+// 256 MiB once decoded, in a file of a few hundred bytes.
+QByteArray OversizedJpeg() {
+  QByteArray bytes = FigureJpeg({16, 16});
+  const qsizetype frame = bytes.indexOf("\xFF\xC0");  // the baseline frame header
+  const char size[] = {0x20, 0x01, 0x20, 0x00};       // height, width
+  if (frame >= 0) bytes.replace(frame + 5, 4, size, 4);
+  return bytes;
+}
+
+// What each question's figure gives, in set order: the size the thumbnail
+// shows (kNone: empty) and, after a click, the enlarged figure's picture
+// (kNone: no window; kEmptyWindow: an empty one). A file that is there but
+// cannot be shown keeps the thumbnail as it was and opens an empty window.
+constexpr QSize kNone(0, 0);
+constexpr QSize kEmptyWindow(1545 / 15, 1545 / 15);
+const struct FigureStep {
+  const char* name;
+  QSize thumbnail;
+  QSize window;
+} kFigureSteps[] = {
+    {"fig.jpg", {600, 400}, {600, 400}},
+    {"../outside.jpg", kNone, kNone},
+    {"notjpeg.jpg", kNone, kEmptyWindow},
+    {"wide.jpg", {9000, 8}, {9000, 8}},
+    {"damaged.jpg", {9000, 8}, kEmptyWindow},
+    {"huge.jpg", {9000, 8}, kEmptyWindow},
+    {"missing.jpg", kNone, kNone},
+};
 
 std::vector<QuestionRow> FigureQuestions() {
   std::vector<QuestionRow> rows;
-  for (const char* name : kFigureNames) {
+  for (const FigureStep& step : kFigureSteps) {
     rows.push_back(Question(static_cast<int>(rows.size()) + 1, "K1", "35"));
-    rows.back().jpg = QLatin1String(name);
+    rows.back().jpg = QLatin1String(step.name);
   }
   return rows;
 }
@@ -67,7 +93,8 @@ struct FigureRun : QuizRun {
     pf.Write("outside.jpg", figure);
     pf.Write("Zuhan/damaged.jpg", figure.left(200));
     pf.Write("Zuhan/notjpeg.jpg", "This is no picture at all.");
-    pf.Write("Zuhan/huge.jpg", FigureJpeg({kMaxFigureSide + 1, 8}));
+    pf.Write("Zuhan/wide.jpg", FigureJpeg({9000, 8}));
+    pf.Write("Zuhan/huge.jpg", OversizedJpeg());
     pf.state.ZuhanMode = FigureMode::WithFigures;
     pf.api.volumeMount = pf.dir.path();
   }
@@ -97,22 +124,28 @@ void NextQuestion(QWidget* quiz) {
   Click(quiz, "cmdHantei");
 }
 
-// Outside the folder, damaged, no picture, too large to decode, missing:
-// after the first question, an empty thumbnail, and a click opens nothing. A
-// file that is there but cannot be shown is reported when presented and when
-// clicked.
-void ExpectOnlyTheFirstShows(FigureRun& run, frmMondai* quiz) {
+// Each figure after the first as kFigureSteps says; each one that is there
+// but cannot be shown is reported when presented and, by the enlarged figure,
+// when clicked.
+void ExpectEachFigureAsItReads(FigureRun& run, frmMondai* quiz) {
   QVERIFY(quiz);
-  for (size_t i = 1; i < std::size(kFigureNames); ++i) {
-    NextQuestion(quiz);
-    QVERIFY2(Thumbnail(quiz)->pixmap().isNull(), kFigureNames[i]);
-    Click(quiz, "imgMondai");
-    QVERIFY2(!OpenWindow<frmZuhan>(), kFigureNames[i]);
-  }
-  const QString report = QStringLiteral("国家試験問題 Error - frmMondai.%1|481 : Invalid picture");
   QStringList expected;
-  for (int unreadable = 0; unreadable < 3; ++unreadable) {
-    expected << report.arg("ZuhanSet") << report.arg("imgMondai_Click");
+  for (size_t i = 0; i < std::size(kFigureSteps); ++i) {
+    const FigureStep& step = kFigureSteps[i];
+    if (i > 0) NextQuestion(quiz);
+    QCOMPARE(Thumbnail(quiz)->pixmap().size(), step.thumbnail);
+    Click(quiz, "imgMondai");
+    frmZuhan* zuhan = OpenWindow<frmZuhan>();
+    QCOMPARE(zuhan != nullptr, step.window != kNone);
+    if (!zuhan) continue;
+    QCOMPARE(zuhan->pos(), quiz->pos() + QPoint(4680 / 15, 4200 / 15));
+    QCOMPARE(zuhan->size(), step.window);
+    const QPixmap shown = Child<QLabel>(zuhan, "imgZuhan")->pixmap();
+    QCOMPARE(shown.isNull() ? kEmptyWindow : shown.size(), step.window);
+    if (step.window == kEmptyWindow) {
+      expected << "国家試験問題 Error - frmMondai.ZuhanSet|481 : Invalid picture"
+               << "国家試験問題 Error - frmZuhan.frmShow|481 : Invalid picture";
+    }
   }
   QCOMPARE(run.pf.ui.Lines(), expected);
 }
@@ -162,6 +195,15 @@ class frmZuhanTest : public QObject {
     Click(quiz, "imgMondai");
     QVERIFY(zuhan->isVisible());
     QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 1);
+
+    // The file spoilt while the window is open: reported, and the window
+    // keeps the figure it shows.
+    run.pf.Write("Zuhan/fig.jpg", "This is no picture at all.");
+    Click(quiz, "imgMondai");
+    QCOMPARE(OpenWindow<frmZuhan>(), zuhan.data());
+    QCOMPARE(picture->pixmap().size(), QSize(600, 400));
+    QCOMPARE(run.pf.ui.Lines(),
+             QStringList{"国家試験問題 Error - frmZuhan.frmShow|481 : Invalid picture"});
   }
 
   // The thumbnail takes the focus after the judge button while it shows a
@@ -268,14 +310,14 @@ class frmZuhanTest : public QObject {
     Click(quiz, "cmdHantei");
     QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 0);
 
-    // The first question sits in slot 5 of a block of six.
+    // The first question sits in slot 4 of a block of seven.
     Click(quiz, "cmdSelect0");
     Click(quiz, "cmdHantei");
-    Click(quiz, "cmdResult4");
+    Click(quiz, "cmdResult3");
     QCOMPARE(Thumbnail(quiz)->pixmap().size(), QSize(600, 400));
     Click(quiz, "imgMondai");
     QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 1);
-    Click(quiz, "cmdResult4");
+    Click(quiz, "cmdResult3");
     QCOMPARE(OpenWindowsCaptioned(QStringLiteral("図")), 0);
 
     Click(quiz, "imgMondai");
@@ -289,9 +331,9 @@ class frmZuhanTest : public QObject {
     QVERIFY(run.pf.ui.shown.empty());
   }
 
-  void aFigureThatCannotBeShownShowsNothing() {
+  void aFigureThatCannotBeShownOpensAnEmptyWindow() {
     FigureRun run;
-    ExpectOnlyTheFirstShows(run, run.StartDrill());
+    ExpectEachFigureAsItReads(run, run.StartDrill());
   }
 
   // Only the image beside the program, no volume: the same pictures, and the
@@ -311,7 +353,7 @@ class frmZuhanTest : public QObject {
     QVERIFY(zuhan);
     QCOMPARE(Child<QLabel>(zuhan, "imgZuhan")->pixmap().toImage(), thumbnail);
     SaveScreenshot(zuhan, "figure-window-from-image");
-    ExpectOnlyTheFirstShows(run, quiz);
+    ExpectEachFigureAsItReads(run, quiz);
   }
 
   void figuresOffShowNothing() {

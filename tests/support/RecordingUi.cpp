@@ -6,6 +6,7 @@ namespace zelq::test {
 
 void RecordingUi::MsgBox(const QString& text, const QString& title, MsgIcon icon) {
   shown.push_back({text, title, icon, false, inProgress});
+  if (whileShown) whileShown();
 }
 
 bool RecordingUi::AskYesNo(const QString& text, const QString& title) {

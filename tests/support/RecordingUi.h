@@ -31,6 +31,9 @@ class RecordingUi : public Ui {
   void Zoom(int percent) override;
 
   std::vector<Shown> shown;
+  // Runs while each message box is up, once it is in `shown`: what happens
+  // before the user presses OK.
+  std::function<void()> whileShown;
   std::deque<bool> answers;  // next Yes/No answers; No when empty
   std::vector<int> zooms;    // every zoom drawn
   int zoomFits = 200;
