@@ -190,7 +190,7 @@ figure_of_17 "$program" windows-figure
 
 # --- Question files in the Jet format, converted at start-up ----------------
 for kind in jet3 jet4; do
-  "$host/tests/support/jet/zelq_jetfixture" "$kind" "$work/$kind.mdb"
+  "$host/tests/support/jet/zelq_jetfixture" "$kind" "$work/$kind.mdb" wodfrine
   "$host/tools/zelq_mkdb" --from-jet "$work/$kind.mdb" "$work/$kind-linux.mdb" > /dev/null
   rm -f "$program_dir/S3_ZELQ.mdb" "$program_dir/S3_ZELQ.jet.mdb"
   cp "$work/$kind.mdb" "$program_dir/S3_ZELQ.mdb"
