@@ -12,8 +12,9 @@ namespace zelq {
 // Throws AppError when the first page cannot be read.
 QString JetFilePassword(const QString& path);
 
-// Throws AppError 3031 "Not a valid password." unless the Jet file at `path`
-// is kept with `password`.
+// Throws AppError 3031 "Not a valid password." when the Jet file at `path`
+// is kept with a password other than `password`; one without a password
+// opens with any, as the engine opened it.
 void RequireJetPassword(const QString& path, const QString& password);
 
 }  // namespace zelq

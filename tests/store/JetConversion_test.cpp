@@ -171,14 +171,15 @@ TEST_P(JetFileTest, ThatCannotBeConvertedIsRefusedAndLeftAsItWas) {
   }
 }
 
-// Only a file kept with the password the program opens its questions with is
-// converted; with any other (none, another, one letter off) it is refused as
-// the engine refuses a wrong password, and left as it was.
+// A file kept with another password than the one the program opens its
+// questions with (another, one letter off) is refused as the engine refuses a
+// wrong password, and left as it was; one kept without a password, or with
+// the user's own given to the conversion, is converted.
 TEST_P(JetFileTest, IsConvertedOnlyWithTheRightPassword) {
   const jet::Table questions = jet::DemoQuestionTable(5);
   const QString right = DatabasePassword();
-  const QString others[] = {QString(), QStringLiteral("another"), right.left(right.size() - 1),
-                            right + 'x', QStringLiteral("問題の鍵")};
+  const QString others[] = {QStringLiteral("another"), right.left(right.size() - 1), right + 'x',
+                            QStringLiteral("問題の鍵")};
   for (const QString& other : others) {
     SCOPED_TRACE(other.toStdString());
     ProgramFolder folder{{}, false};
@@ -193,6 +194,11 @@ TEST_P(JetFileTest, IsConvertedOnlyWithTheRightPassword) {
   }
   WriteJet(pf.Path(kMdb), GetParam(), {questions}, QStringLiteral("問題の鍵"));
   EXPECT_EQ(ConvertJetFile(pf.Path(kMdb), QStringLiteral("問題の鍵")).rowsWritten, 5);
+  ProgramFolder none{{}, false};
+  WriteJet(none.Path(kMdb), GetParam(), {questions}, QString());
+  EXPECT_EQ(JetFilePassword(none.Path(kMdb)), "");
+  EXPECT_EQ(none.Start(), StartResult::ShowMenu);
+  EXPECT_TRUE(none.ui.shown.empty());
 }
 
 // A long file refused part way: its progress ends before the report, so that
