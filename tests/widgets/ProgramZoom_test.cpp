@@ -17,6 +17,7 @@
 
 #include "core/AppState.h"
 #include "core/Zoom.h"
+#include "support/PictureFolder.h"
 #include "widgets/QtUi.h"
 #include "widgets/ScreenPicture.h"
 
@@ -25,12 +26,10 @@ namespace zelq::test {
 class ProgramZoomTest : public QObject {
   Q_OBJECT
 
-  QTemporaryDir dir;
-  QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+  PictureFolder pictures;
+  QString Path(const char* name) const { return pictures.Path(name); }
   void Draw(const char* name, QSize size, const QColor& colour) const {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QVERIFY(image.save(Path(name), "PNG"));
+    pictures.Draw(name, size, colour);
   }
 
  private slots:

@@ -10,17 +10,17 @@
 #include <QtTest>
 #include <utility>
 
+#include "support/PictureFolder.h"
+
 namespace zelq::test {
 
 class ScreenPictureTest : public QObject {
   Q_OBJECT
 
-  QTemporaryDir dir;
-  QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+  PictureFolder pictures;
+  QString Path(const char* name) const { return pictures.Path(name); }
   void Draw(const char* name, QSize size, const QColor& colour) const {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QVERIFY(image.save(Path(name), "PNG"));
+    pictures.Draw(name, size, colour);
   }
 
  private slots:
